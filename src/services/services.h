@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "services/build_settings.h"
+#include "services/device.h"
+
+namespace services {
+
+class Browser;
+class ContentStore;
+class Messaging;
+class Notifications;
+class RemoteSettings;
+class Review;
+class Share;
+
+/// Everything that the game asks of the world outside it. The app makes one and fills it in; for
+/// as long as it lives, game code reaches it through Get().
+class Services {
+ public:
+  Services(BuildSettings build, Device device);
+  ~Services();
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  /// Hands over what has arrived since the last frame. Call it before every frame.
+  void Update(float seconds);
+
+  /// Blocks until no request is under way. With a stepped clock, call it before each Update: every
+  /// request then takes exactly one frame, however slow the network is.
+  void WaitUntilIdle();
+
+  BuildSettings build;
+  Device device;
+  std::unique_ptr<ContentStore> store;
+  std::unique_ptr<RemoteSettings> remoteSettings;
+  std::unique_ptr<Messaging> messaging;
+  std::unique_ptr<Notifications> notifications;
+  std::unique_ptr<Browser> browser;
+  std::unique_ptr<Share> share;
+  std::unique_ptr<Review> review;
+};
+
+/// The newest Services. A Fault when there is none.
+Services& Get();
+
+}  // namespace services
