@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace engine {
 
 /// Red, green, blue and opacity, each from 0 to 1 and not premultiplied.
@@ -15,6 +17,11 @@ struct Color {
   }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
+
+inline Color Lerp(Color from, Color to, float t) {
+  return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
+          std::lerp(from.a, to.a, t)};
+}
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kClearWhite{1, 1, 1, 0};

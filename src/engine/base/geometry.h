@@ -28,6 +28,10 @@ struct Vec2 {
   float Length() const { return std::hypot(x, y); }
 };
 
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+  return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+}
+
 struct Rect {
   Vec2 min;
   Vec2 max;
