@@ -1,17 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <variant>
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/ui/font.h"
 
 namespace engine {
-
-class Sprite;
 
 struct Vertex {
   Vec2 position;  ///< On the reference screen: origin in the middle, y up.
@@ -23,7 +21,7 @@ struct Vertex {
 
 /// A run of the list's vertices, three a triangle, wound either way.
 struct Triangles {
-  std::shared_ptr<const Sprite> sprite;  ///< Plain white when empty.
+  SpriteRef sprite;  ///< Plain white when empty.
   std::uint32_t first = 0;
   std::uint32_t count = 0;
 

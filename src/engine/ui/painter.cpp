@@ -41,14 +41,14 @@ Painter::Painter(DrawList& list, float pixelsPerUnit)
       pixelsPerUnit(pixelsPerUnit),
       masks{{Rect::Around({}, {kScreenWidth, kScreenHeight})}} {}
 
-void Painter::Quad(const Picture& picture, Rect area, Color color, Rect part) {
+void Painter::Quad(const SpriteRef& picture, Rect area, Color color, Rect part) {
   Quad(picture, {{{area.min, {part.min.x, 1 - part.min.y}, color},
                   {{area.max.x, area.min.y}, {part.max.x, 1 - part.min.y}, color},
                   {area.max, {part.max.x, 1 - part.max.y}, color},
                   {{area.min.x, area.max.y}, {part.min.x, 1 - part.max.y}, color}}});
 }
 
-void Painter::Quad(const Picture& picture, std::array<Vertex, 4> corners) {
+void Painter::Quad(const SpriteRef& picture, std::array<Vertex, 4> corners) {
   for (Vertex& corner : corners) corner = OnScreen(corner);
   const auto& [a, b, c, d] = corners;
   if (std::max({a.color.a, b.color.a, c.color.a, d.color.a}) <= 0) return;
@@ -59,7 +59,7 @@ void Painter::Quad(const Picture& picture, std::array<Vertex, 4> corners) {
   Commit(picture, first);
 }
 
-void Painter::RoundedQuad(const Picture& picture, Rect area, float radius, float softness,
+void Painter::RoundedQuad(const SpriteRef& picture, Rect area, float radius, float softness,
                           Color color) {
   const Vec2 size = area.Size();
   const float pixels = pixelsPerUnit * std::sqrt(std::abs(space.Determinant()));
@@ -166,7 +166,7 @@ bool Painter::InSight(std::initializer_list<Vec2> pointsOnScreen) const {
 }
 
 /// Triangles of the same picture join the run before them, so that they are drawn in one go.
-void Painter::Commit(const Picture& picture, std::size_t firstVertex) {
+void Painter::Commit(const SpriteRef& picture, std::size_t firstVertex) {
   const auto first = static_cast<std::uint32_t>(firstVertex);
   const auto count = static_cast<std::uint32_t>(list.vertices.size()) - first;
   if (tracing) {

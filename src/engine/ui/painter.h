@@ -4,19 +4,16 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "engine/ui/draw_list.h"
 
 namespace engine {
 
-/// Writes shapes into a draw list, leaving out what is transparent or out of sight.
+/// Writes shapes into a draw list, leaving out what is transparent or out of sight. A shape
+/// without a picture is plain white.
 class Painter {
  public:
-  /// Plain white when empty.
-  using Picture = std::shared_ptr<const Sprite>;
-
   /// The part of a picture to show, with y up: (0, 0) is its bottom left, (1, 1) its top right.
   static constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
@@ -27,11 +24,11 @@ class Painter {
   /// Multiplies their colours.
   Color tint;
 
-  void Quad(const Picture& picture, Rect area, Color color, Rect part = kWholePicture);
+  void Quad(const SpriteRef& picture, Rect area, Color color, Rect part = kWholePicture);
   /// The corners go round the quad.
-  void Quad(const Picture& picture, std::array<Vertex, 4> corners);
+  void Quad(const SpriteRef& picture, std::array<Vertex, 4> corners);
   /// The edge fades out over `softness`, and over one pixel at least.
-  void RoundedQuad(const Picture& picture, Rect area, float radius, float softness, Color color);
+  void RoundedQuad(const SpriteRef& picture, Rect area, float radius, float softness, Color color);
   void Write(Glyph glyph);
 
   /// Until `Unmask`, things show only inside the shapes that `trace` paints.
@@ -47,7 +44,7 @@ class Painter {
 
   Vertex OnScreen(const Vertex& vertex) const;
   bool InSight(std::initializer_list<Vec2> pointsOnScreen) const;
-  void Commit(const Picture& picture, std::size_t firstVertex);
+  void Commit(const SpriteRef& picture, std::size_t firstVertex);
 
   DrawList& list;
   float pixelsPerUnit;
