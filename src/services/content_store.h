@@ -45,6 +45,9 @@ class ContentStore {
   /// Why this store can never be used on this device, if that is so.
   virtual std::optional<std::string> CheckDependencies() const = 0;
 
+  /// How the last request went; true until one has gone unanswered.
+  virtual bool IsReachable() const = 0;
+
   /// Asks for an object's `size` and when it was `updated`.
   virtual Request Describe(std::string_view path) = 0;
   virtual std::string UrlOf(std::string_view path) const = 0;

@@ -166,11 +166,14 @@ class Job {
         }) {}
 
   /// Tells the request how things stand. True once there is nothing left to do.
-  bool Report() {
+  bool Report(bool& reachable) {
     const bool over = finished;
-    if (const Request waiting = StopUnlessWanted()) {
+    const Request waiting = StopUnlessWanted();
+    if (waiting && over) {
+      reachable = answer.status != Status::Unreachable;
+      *waiting = std::move(answer);
+    } else if (waiting) {
       waiting->progress = progress;
-      if (over) *waiting = std::move(answer);
     }
     return over;
   }
@@ -211,6 +214,8 @@ class CurlStore final : public ContentStore {
     return fmt::format("{} is not a file, http or https address", options.url);
   }
 
+  bool IsReachable() const override { return reachable; }
+
   Request Describe(std::string_view path) override { return Ask({.url = UrlOf(path)}); }
 
   std::string UrlOf(std::string_view path) const override {
@@ -222,7 +227,7 @@ class CurlStore final : public ContentStore {
   }
 
   void Update() override {
-    jobs.remove_if([](Job& job) { return job.Report(); });
+    jobs.remove_if([this](Job& job) { return job.Report(reachable); });
   }
 
   void WaitUntilIdle() override {
@@ -238,6 +243,7 @@ class CurlStore final : public ContentStore {
 
   StoreOptions options;
   const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+  bool reachable = true;
   std::list<Job> jobs;
 };
 

@@ -2,10 +2,17 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+namespace engine {
+class FileSystem;
+}
+
 namespace services {
+
+class ContentStore;
 
 struct PushMessage {
   std::string id;
@@ -28,5 +35,13 @@ class Messaging {
   virtual void Subscribe(Subscriber subscriber) = 0;
   virtual void Update(float seconds) = 0;
 };
+
+/// Reads "messages.json" in the store on subscribing and every few minutes after:
+///
+///     {"messages": [{"id": "camp", "notification": {"title": "...", "body": "..."}, "data": {}}]}
+///
+/// A device gets each id once; `recordPath` is where it remembers them.
+std::unique_ptr<Messaging> MakeStoreMessaging(ContentStore& store, engine::FileSystem& files,
+                                              std::string recordPath);
 
 }  // namespace services

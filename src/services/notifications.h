@@ -1,11 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/color.h"
 
+namespace engine {
+class FileSystem;
+}
+
 namespace services {
+
+/// From this API level on, an app needs the player's permission to post.
+inline constexpr int kFirstApiLevelThatAsks = 33;
 
 struct NotificationChannel {
   enum class Importance { Low, Normal, High };
@@ -49,5 +57,9 @@ class Notifications {
   virtual const std::vector<Notification>& Displayed() const = 0;
   virtual void DismissOldest() = 0;
 };
+
+/// The player's answers are kept in `recordPath`.
+std::unique_ptr<Notifications> MakeWindowNotifications(int apiLevel, engine::FileSystem& files,
+                                                       std::string recordPath);
 
 }  // namespace services

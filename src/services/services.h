@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "services/build_settings.h"
 #include "services/device.h"
@@ -40,6 +42,8 @@ class Services {
   std::unique_ptr<Browser> browser;
   std::unique_ptr<Share> share;
   std::unique_ptr<Review> review;
+  /// Writes what is on the screen to a PNG file, or throws. Empty where nothing is drawn.
+  std::function<void(const std::string& path)> captureScreen;
 };
 
 /// The newest Services. A Fault when there is none.
