@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "core/vocabulary.h"
+
+namespace game {
+
+/// The points of one motion path.
+struct PathArray {
+  List<Vec2> path;
+
+  void Describe(Fields& fields) { fields("path", path); }
+};
+
+/// What every scripted action and animation is made of: the things its scene hands it to move,
+/// fade and play, and someone to tell when it is over.
+class Action : public Component {
+ public:
+  using OnCompleteDelegate = std::function<void()>;
+
+  /// Most callers assign this after they have started the action, so none may end in the frame it
+  /// starts in.
+  OnCompleteDelegate onComplete;
+
+  List<Ref<Image>> images;
+  List<Ref<CanvasGroup>> canvasGroups;
+  List<Ref<SceneObject>> transforms;
+  List<PathArray> paths;
+  float pathDuration = 0;
+  List<Ref<SceneObject>> objects;
+  List<Ref<ParticleSystem>> particles;
+  List<ClipRef> audios;
+  /// A source for each of `audios`, once the action has been made ready.
+  List<Ref<SoundSource>> ses;
+
+  void Describe(Fields& fields) override;
+
+  /// Keeps the flags from showing and hiding `images` while a storyboard fades them.
+  void DisableSupplementsManager() { SwitchSupplementsManagers(false); }
+  void EnableSupplementsManager() { SwitchSupplementsManagers(true); }
+
+ protected:
+  void Complete() const;
+
+  /// Fills `ses` with sources among the scene's other sound effects, unless it has some.
+  void ReadySharedSounds();
+  /// Fills `ses` with sources on the action's own object. The sound switch does not reach those,
+  /// so every call brings them in line with it.
+  void ReadyOwnSounds();
+
+ private:
+  void SwitchSupplementsManagers(bool on);
+};
+
+}  // namespace game

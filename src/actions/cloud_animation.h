@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "core/vocabulary.h"
+
+namespace game {
+
+/// The thought bubble in which a touch region shows the item it needs.
+class CloudAnimation final : public Component {
+ public:
+  using OnCompleteDelegate = std::function<void()>;
+
+  OnCompleteDelegate onComplete;
+  /// The bubble. Its first child shows the item.
+  Ref<CanvasGroup> cloudImage;
+  /// Played in place of the usual sound.
+  ClipRef cloudAudio;
+
+  void Describe(Fields& fields) override;
+  void Cloud();
+
+ private:
+  void WhenStarted() override;
+
+  Ref<Image> cloudItemImage;
+  Ref<SoundSource> cloudSound;
+};
+
+}  // namespace game

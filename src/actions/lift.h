@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/vocabulary.h"
+
+namespace game {
+
+/// A stack of covers or pages: each tap shows the next layer, and the tap after the last drops them
+/// all. Nothing of it is saved.
+class Lift final : public Component {
+ public:
+  struct LiftArray {
+    /// Shown by the canvas group on its object.
+    Ref<Image> image;
+    /// Regions that take taps only while the layer is shown.
+    List<Ref<Image>> enableTouches;
+
+    void Describe(Fields& fields) { fields("image", image)("enableTouches", enableTouches); }
+  };
+
+  List<LiftArray> liftArray;
+  float duration = 0;
+  ClipRef se;
+
+  void Describe(Fields& fields) override;
+
+  void ReadyLift();
+  void ReadySE();
+  /// Back to no layer shown, at once.
+  void Restore();
+  /// The tap.
+  void LiftAnim();
+
+ private:
+  void WhenStarted() override;
+  void WhenDisabled() override;
+
+  void LogTap() const;
+  void ShowNextLayer();
+  void DropLayers();
+  void FadeLayer(const LiftArray& layer, float alpha);
+
+  /// How many layers are shown.
+  int count = 0;
+  bool animEnd = true;
+  Ref<SoundSource> liftSound;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "actions/action.h"
+
+namespace game {
+
+class Animation;
+class Door;
+
+/// What a tap on a touch region plays, with an item or without. The region calls ReadySE and Play,
+/// and applies its effects on completion.
+class TouchAnimation : public Action {
+ public:
+  List<Ref<Door>> doors;
+  /// Loops whose particles the storyboard takes over.
+  List<Ref<Animation>> relatedAnims;
+
+  /// It belongs to a region of the item dialog, whose close button is hidden while it plays.
+  bool itemDialogAnim = false;
+  Ref<SceneObject> itemDialogCloseButton;
+  Ref<Image> blackImage;
+  Ref<SoundSource> useItemSound;
+  Ref<SoundSource> getItemSound;
+
+  void Describe(Fields& fields) override;
+
+  virtual void ReadySE() { ReadySharedSounds(); }
+  virtual void Play() {}
+
+  /// Puts particles that have no sorting order yet just in front of the region's view.
+  void ReadyParticle();
+  void InvisibleAnimImage();
+
+ protected:
+  void WhenStarted() override;
+};
+
+}  // namespace game
