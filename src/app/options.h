@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace app {
+
+/// How to start the app. What is left empty gets its default from Complete.
+struct Options {
+  std::string language;  ///< jp, en, ko, cn, tw or a locale.
+  std::string soloStage;
+  bool noAds = false;
+  bool debug = false;
+
+  /// What latchkey-pack wrote.
+  std::string contentFolder;
+  /// Where stages are downloaded from; by default the store in the content folder.
+  std::string store;
+  std::chrono::milliseconds storePatience{8000};
+  std::string dataFolder;
+  std::string cacheFolder;
+
+  /// For authors and tests: any scene in place of the entry. A stage's scene needs no download.
+  std::string firstScene;
+};
+
+/// Fills in the system's language, the XDG folders and the content that came with this program.
+Options Complete(Options options);
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/scene_object.h"
+#include "replay/session.h"
+
+namespace replay {
+
+/// Plays a session as a person would, through real hit-testing. What cannot be done is a Failure.
+///
+/// An object is named by its name, by `box/lid` (a `lid` somewhere below a `box`), or by its whole
+/// path after a `/`. Where several fit, the one that is active, or that can be tapped, is meant.
+class Player : public Session {
+ public:
+  /// Starts in the stage's game scene, and waits until it can be played. Restart returns there.
+  void OpenStage(const std::string& stage);
+  /// Until no input lock is up and no fade is running.
+  void WaitUntilIdle();
+  /// Until the scene is there and has faded in.
+  void WaitForScene(std::string_view scene);
+
+  /// Waits until some point of the target can be hit, then presses it for one frame. It does not
+  /// wait for what the tap sets off.
+  void Tap(std::string_view target);
+  void Tap(engine::SceneObject& target);
+  /// Whether a tap would reach the target at this moment.
+  bool CanTap(std::string_view target);
+  /// Presses the first, moves over the others in turn and lets go on the last.
+  void Drag(const std::vector<std::string>& targets);
+  void DragBy(std::string_view target, engine::Vec2 distance);
+
+  /// These go by the reference screen (origin in the middle, y up) and wait for nothing.
+  void TapAt(engine::Vec2 point);
+  void DragAlong(const std::vector<engine::Vec2>& points);
+  void PressAt(engine::Vec2 point);
+  void MoveTo(engine::Vec2 point);
+  void Release();
+  /// Into the text field that has the keyboard, followed by Enter.
+  void Type(std::string_view text);
+
+  /// Taps the item's slot in the inventory, unless it is selected already.
+  void Select(std::string_view item);
+  /// Taps a puzzle's buttons: each character is a button's index, 0 to 9 and then A to Z.
+  void Press(std::string_view puzzle, std::string_view buttons);
+
+  /// The one object that the name fits, active or not.
+  engine::Ref<engine::SceneObject> Object(std::string_view name) const;
+  template <class T>
+  engine::Ref<T> The(std::string_view name) const {
+    return Object(name)->Need<T>();
+  }
+  /// Whether anything that the name fits is active, and not faded out by its own image or a canvas
+  /// group. A name that fits nothing is not shown.
+  bool IsShown(std::string_view name) const;
+  /// The text on the object, or else the first one below it.
+  std::string TextOf(std::string_view name) const;
+
+  std::string Scene() const;
+  /// The current view's path: "12".
+  std::string View() const;
+  /// By the step's name, or by the flag's id.
+  bool IsDone(std::string_view step) const;
+  /// The names of the inventory's items, in order.
+  std::vector<std::string> Items() const;
+
+ private:
+  engine::Vec2 finger;
+};
+
+}  // namespace replay
