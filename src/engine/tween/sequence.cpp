@@ -1,7 +1,9 @@
 #include "engine/tween/sequence.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/tween/timeline.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -26,6 +28,14 @@ Sequence& Sequence::Wait(float seconds) {
 
 Sequence& Sequence::Do(std::function<void()> callback) {
   return IfLive([&](Timeline& t) { t.AppendCallback(std::move(callback)); });
+}
+
+Sequence& Sequence::Launch(Tween tween) {
+  return IfLive([&](Timeline& t) {
+    t.AppendCallback([owner = t.Owner(), tween = std::move(tween)] {
+      TheWorld().AllTweens().NewSequence(*owner.Live()).Then(tween);
+    });
+  });
 }
 
 Sequence& Sequence::PrependWait(float seconds) {

@@ -34,6 +34,12 @@ class Sequence {
   Sequence& Play(const Ref<T>& source) {
     return Do([source] { source->Play(); });
   }
+  template <class T>
+  Sequence& Stop(const Ref<T>& source) {
+    return Do([source] { source->Stop(); });
+  }
+  /// Sets a tween going by itself at that moment. The sequence neither waits for it nor rewinds it.
+  Sequence& Launch(Tween tween);
   /// A wait ahead of everything added so far.
   Sequence& PrependWait(float seconds);
 

@@ -23,6 +23,7 @@ class Timeline {
   void AppendCallback(std::function<void()> callback);
   void PrependWait(float seconds);
   double Length() const { return length; }
+  const AnyRef& Owner() const { return owner; }
 
   /// Discards or pauses it if its owner or its tie says so.
   void FollowOwners();
