@@ -1,0 +1,16 @@
+#pragma once
+
+namespace game {
+
+enum class Banners { Destroy, Keep };
+
+/// How every stage ends: a slow fade to its clear scene. The input lock stays as it is.
+void LeaveForClearScene(Banners banners = Banners::Destroy);
+
+/// The side menu's way out of a stage, past an interstitial unless ads are removed.
+void LeaveForEntryScene();
+
+/// Takes down the top and bottom banners, where there are any.
+void DestroyBanners();
+
+}  // namespace game
