@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/item.h"
+#include "core/vocabulary.h"
+
+namespace game {
+
+class AnswerAnimation;
+class InputAnimation;
+class WrongAnswerAnimation;
+
+/// An item that solving a puzzle takes away, provided those flags are all set.
+struct RemoveItem {
+  Item::Name name = Item::Name::None;
+  List<float> removeFlagIDs;
+
+  void Describe(Fields& fields) { fields("name", name)("removeFlagIDs", removeFlagIDs); }
+};
+
+/// A puzzle: what it expects, what has been entered, and what solving it brings about. Each kind
+/// turns taps into `input` and hands itself to AnswerAction.
+class Answer : public Component {
+ public:
+  /// One character for each slot or press.
+  std::string answer;
+  std::string input;
+  float enableFlagID = 0;
+  List<float> needFlagIDs;
+  /// Must be selected for a press to count. Only Order asks for it.
+  Item::Name useItem = Item::Name::None;
+  Item::Name getItem = Item::Name::None;
+  List<RemoveItem> removeItems;
+  /// The view to show once it is solved. Wins over `goBack`.
+  Ref<SceneObject> WarpID;
+  bool goBack = false;
+  /// The door to open: an object with a Door, or the parent of one named "openclose".
+  Ref<SceneObject> openTouch;
+  Ref<SoundSource> inputSE;
+  /// A press sound of its own, in place of `inputSE`.
+  ClipRef audio;
+  bool itemDialogInput = false;
+  Ref<AnswerAnimation> answerAnim;
+  Ref<WrongAnswerAnimation> wrongAnswerAnim;
+  Ref<InputAnimation> inputAnim;
+  /// A press is waiting for its check, and for how long it has.
+  bool inputting = false;
+  float timer = 0;
+  /// The quiet time between the last press and the check.
+  float answerDelay = 0.15f;
+
+  /// Finds its parts and wires its buttons. The room calls this once; copies go without.
+  virtual void Ready() {}
+  /// Brings back what an earlier visit left, for the kinds that remember.
+  virtual void KeepAnswer() {}
+  void ReadySE();
+  void ReadyInputAnim();
+
+  bool IsSolved() const;
+
+  void Describe(Fields& fields) override;
+
+ protected:
+  void WhenCreated() override;
+  void EachFrame() override;
+
+  /// How long a press takes to show, on top of which `answerDelay` is counted.
+  virtual float PressDuration() const { return 0; }
+  virtual void Check();
+  /// Starts the quiet time afresh, so that a burst of presses is checked once.
+  void AwaitCheck();
+  void CheckNextFrame();
+
+  /// Calls `press` with the position of each child of "Buttons" when that one is clicked.
+  void WireButtons(const std::function<void(int)>& press);
+  /// None where the puzzle has no such child.
+  List<Ref<SceneObject>> ChildrenOf(std::string_view container) const;
+  /// Returns how many buttons there are.
+  int ValidateButtons(Complaints& complaints) const;
+};
+
+}  // namespace game
