@@ -12,7 +12,8 @@ Choices ChoicesOf(PressedLook);
 /// Something to press. It is hit through the graphics on and below its object.
 class Control : public PointerTarget {
  public:
-  /// Without it the control looks faded and swallows its taps.
+  /// Without it the control looks faded and swallows its taps. With
+  /// the look None it does not fade.
   bool interactable = true;
   PressedLook pressedLook = PressedLook::Darken;
 

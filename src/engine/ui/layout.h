@@ -31,6 +31,7 @@ class Layout : public ScreenPart {
  private:
   void WhenEnabled() override { Arrange(); }
   std::vector<Seat> SeatChildren();
+  static Rect Span(const std::vector<Seat>& seats);
   virtual void Plan(std::vector<Seat>& seats) const = 0;
 };
 
@@ -85,6 +86,9 @@ class SizeFitter final : public ScreenPart {
   void Describe(Fields& fields) override;
   void Arrange() override;
 };
+
+/// Runs the SizeFitter of an object, if it has one that is switched on.
+void FitSize(SceneObject& object);
 
 /// Arranges an object and everything below it at once, shown or not. The screen does this for what
 /// it shows before each frame; code that reads places sooner, or hidden ones, asks for it.

@@ -6,20 +6,12 @@
 #include <span>
 #include <utility>
 
+#include "engine/ui/bounds.h"
+
 namespace engine {
 namespace {
 
 constexpr int kMostStepsPerCorner = 20;
-
-template <class Points>
-Rect BoundsOf(const Points& points) {
-  Rect bounds{*points.begin(), *points.begin()};
-  for (const Vec2 p : points) {
-    bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
-    bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
-  }
-  return bounds;
-}
 
 Rect Common(const Rect& a, const Rect& b) {
   return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
@@ -133,8 +125,7 @@ void Painter::Mask(const std::function<void()>& trace) {
 
   std::vector<Triangles> shapes = std::exchange(traced, {});
   const auto vertices = std::span(list.vertices).subspan(first);
-  const Rect bounds =
-      shapes.empty() ? Rect{} : BoundsOf(vertices | std::views::transform(&Vertex::position));
+  const Rect bounds = BoundsOf(vertices | std::views::transform(&Vertex::position));
   masks.push_back({Common(bounds, masks.back().visible), list.commands.size(), first});
 
   if (shapes.empty() || (!shapes.front().sprite && IsUprightQuad(vertices, bounds))) {
