@@ -12,6 +12,7 @@ constexpr int kColumns = 6;
 constexpr int kCell = 200;
 constexpr int kCellMargin = 20;
 constexpr const char* kGalleryColour = "#b9c4c9";
+constexpr const char* kSampleTint = "#e2705f";
 constexpr const char* kRegionColour = "#f0f";
 
 struct Exhibit {
@@ -68,6 +69,7 @@ Raster PaintGallery(const SvgFile& file, SvgNode root, const std::vector<Exhibit
       {static_cast<float>(std::min(count, kColumns) * kCell), static_cast<float>(rows * kCell)}};
 
   root.attributes["viewBox"] = ViewBoxText(page);
+  root.attributes.try_emplace("color", kSampleTint);
   root.children = {
       Element("defs", {}, std::move(root.children)),
       Element("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", kGalleryColour}})};
