@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <span>
 #include <utility>
 
@@ -125,7 +124,7 @@ void Painter::Mask(const std::function<void()>& trace) {
 
   std::vector<Triangles> shapes = std::exchange(traced, {});
   const auto vertices = std::span(list.vertices).subspan(first);
-  const Rect bounds = BoundsOf(vertices | std::views::transform(&Vertex::position));
+  const Rect bounds = BoundsOf(vertices, &Vertex::position);
   masks.push_back({Common(bounds, masks.back().visible), list.commands.size(), first});
 
   if (shapes.empty() || (!shapes.front().sprite && IsUprightQuad(vertices, bounds))) {
