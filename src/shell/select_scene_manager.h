@@ -40,7 +40,7 @@ class SelectSceneManager final : public ShellSceneManager {
  private:
   void WhenCreated() override;
   void WhenStarted() override;
-  void EachFrame() override;
+  void ApplySwitches();
 };
 
 }  // namespace game
