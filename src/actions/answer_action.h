@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/vocabulary.h"
+#include "core/item.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ class AnswerAction final : public Component {
   bool CheckNeedFlagID(const List<float>& needFlagIDs) const;
   /// Shows the correct mark for 1.3 s, then calls `onComplete`.
   void CorrectAnim();
-  void Unlock(const Answer& puzzle);
+  void Unlock(Answer& puzzle);
 
   void Describe(Fields& fields) override;
 
@@ -54,6 +54,10 @@ class AnswerAction final : public Component {
   Verdict Judge(const Answer& puzzle, bool matches) const;
   void Accept(Answer& puzzle);
   void Continue() const;
+  /// True when the item plays an animation, which then has the input lock to release.
+  bool Give(Item::Name name) const;
+  /// Hands back the particles and pictures that the answer animation took over.
+  void ReleaseAnswerAnim() const;
 };
 
 }  // namespace game

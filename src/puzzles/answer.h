@@ -51,6 +51,8 @@ class Answer : public Component {
   float timer = 0;
   /// The quiet time between the last press and the check.
   float answerDelay = 0.15f;
+  /// Once solved it lets taps through, and so cannot be solved twice.
+  bool closesWhenSolved = false;
 
   /// Finds its parts and wires its buttons. The room calls this once; copies go without.
   virtual void Ready() {}
@@ -59,9 +61,13 @@ class Answer : public Component {
   void ReadySE();
   void ReadyInputAnim();
 
+  /// What the player presses, in the order of their numbers.
+  virtual List<Ref<SceneObject>> Buttons() const { return ChildrenOf("Buttons"); }
   bool IsSolved() const;
+  void CloseIfSolved();
 
   void Describe(Fields& fields) override;
+  void Validate(Complaints& complaints) const override;
 
  protected:
   void WhenCreated() override;
@@ -73,13 +79,24 @@ class Answer : public Component {
   /// Starts the quiet time afresh, so that a burst of presses is checked once.
   void AwaitCheck();
   void CheckNextFrame();
+  /// Takes away whatever invites the player to press.
+  virtual void HideGuide() {}
+  /// A guide picture swells to `peak` and fades, so many times.
+  Sequence Blink(const Ref<Image>& guide, float peak, int times);
 
-  /// Calls `press` with the position of each child of "Buttons" when that one is clicked.
+  /// A click on a button calls `press` with its number, unless the scene has bound that button.
   void WireButtons(const std::function<void(int)>& press);
   /// None where the puzzle has no such child.
   List<Ref<SceneObject>> ChildrenOf(std::string_view container) const;
-  /// Returns how many buttons there are.
-  int ValidateButtons(Complaints& complaints) const;
+  void ValidateButtons(Complaints& complaints) const;
+  /// Says so unless every base-36 digit names one of `count` things.
+  static void ValidateDigits(const std::string& digits, int count, std::string_view thing,
+                             Complaints& complaints);
+
+ private:
+  float CheckDelay() const { return answerDelay + PressDuration(); }
+
+  bool closed = false;
 };
 
 }  // namespace game

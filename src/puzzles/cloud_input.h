@@ -30,14 +30,15 @@ class CloudInput final : public Answer {
   void OrderGuideAnim();
   /// Adds one step of the solution to the hint screen's replay.
   void ReadyAnswerAnim(int step, int pick, Sequence& sequence);
+  List<Ref<SceneObject>> Buttons() const override { return clouds; }
 
   void Describe(Fields& fields) override;
   void Validate(Complaints& complaints) const override;
 
  private:
   void WhenEnabled() override;
-  void WhenStarted() override;
   void WhenDisabled() override;
+  void HideGuide() override;
 
   int StepCount() const;
   void ShowStep(int step);

@@ -21,10 +21,12 @@ class Label final : public SlotInput {
 
  private:
   List<Ref<SceneObject>> FindSlots() const override { return ChildrenOf("Texts"); }
-  int StateCount(int slot) const override;
+  int StateCount(int /*slot*/) const override { return Wheel().Count(); }
   void Show(int slot, int state) override;
+  void RebuildInput() override;
   std::string Spell(int state) const override;
-  std::optional<int> Read(char symbol) const override;
+  std::optional<int> Read(const std::string& symbol) const override;
+  List<std::string> Wheel() const { return Symbols(chars.empty() ? "0123456789" : chars); }
 };
 
 }  // namespace game

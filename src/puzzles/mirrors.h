@@ -38,7 +38,7 @@ class RotateSupplements final : public Mirror {
 class SortSupplements final : public Mirror, public SpriteSets {
  public:
   Ref<Sort> sort;
-  List<Ref<Image>> imageArray;
+  List<Ref<SceneObject>> places;
   /// It shows nothing until these flags are set, nor once that one is.
   List<float> needFlagIDs;
   float removeFlagID = 0;

@@ -50,12 +50,17 @@ class Order final : public Answer {
   void WhenDisabled() override;
   float PressDuration() const override { return duration; }
   void Check() override;
+  void HideGuide() override;
 
+  void ValidatePresses(const std::string& presses, Complaints& complaints) const;
   bool HoldsNeededItem() const;
   void PlayInputAnim(int button);
   void PlayFeedback(int button);
 
+  /// False for a copy, which never blinks.
+  bool prepared = false;
   bool animEnd = true;
+  Sequence pressAnim;
   Sequence guideAnim;
 };
 

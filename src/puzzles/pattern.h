@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "puzzles/answer.h"
 
 namespace game {
@@ -33,11 +35,13 @@ class Pattern final : public Answer {
   void OnMouseUpCircle();
   /// Erases the segments.
   void Rerease();
+  void EraseLastLine();
 
   void PatternGuideAnim();
   void ShowAnswer();
   /// Where the answer's circles are, in order.
   List<Vec2> AnswerPoints() const;
+  List<Ref<SceneObject>> Buttons() const override;
 
   void Describe(Fields& fields) override;
   void Validate(Complaints& complaints) const override;
@@ -47,9 +51,10 @@ class Pattern final : public Answer {
   void WhenStarted() override;
   void EachFrame() override;
   void WhenDisabled() override;
+  void HideGuide() override;
 
-  List<Ref<CircleIdentifier>> Circles() const;
-  Ref<CircleIdentifier> FindCircle(int id) const;
+  /// The circles that spell the answer; none if no drag can.
+  List<Ref<SceneObject>> AnswerCircles() const;
   void TrySetLineEdit(const CircleIdentifier& circle);
   void CreateLine(Vec2 position, int id);
   void StretchLastLine(Vec2 end);
@@ -60,6 +65,9 @@ class Pattern final : public Answer {
   /// A finger is drawing.
   bool unlocking = false;
   Sequence patternGuideAnim;
+  /// The hand as it was before its first gesture.
+  std::optional<Placement> handPlacement;
+  Color handColor;
 };
 
 }  // namespace game

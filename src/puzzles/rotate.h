@@ -28,7 +28,7 @@ class Rotate final : public SlotInput {
   int StateCount(int slot) const override;
   void Show(int slot, int state) override;
   std::string Spell(int state) const override;
-  std::optional<int> Read(char symbol) const override;
+  std::optional<int> Read(const std::string& symbol) const override;
 
   bool animEnd = true;
 };

@@ -27,7 +27,7 @@ class SlotInput : public Answer {
   virtual void Show(int slot, int state) = 0;
   /// How a state is written in `input` and `answer`. Decimal unless the kind says otherwise.
   virtual std::string Spell(int state) const;
-  virtual std::optional<int> Read(char symbol) const;
+  virtual std::optional<int> Read(const std::string& symbol) const;
 
   /// Collects the slots, at state 0 unless the scene gives one, and wires the buttons to `press`.
   template <class Kind>
@@ -41,8 +41,11 @@ class SlotInput : public Answer {
   void Advance(int slot);
   /// Takes the slot to its next state, from the last back to 0, and returns that state.
   int StepState(int slot);
-  void RebuildInput();
-  List<Vec2> SlotPositions();
+  virtual void RebuildInput();
+  /// The characters of a text, each as its UTF-8 bytes.
+  static List<std::string> Symbols(std::string_view text);
+  /// Where the slots stand. A layout that has placed them is switched off, so that they can move.
+  List<Vec2> ReleaseSlots();
 };
 
 /// A puzzle whose slots are pictures.

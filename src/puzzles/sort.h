@@ -20,6 +20,9 @@ class Sort final : public PictureInput, public SpriteSets {
   bool firstTouch = true;
   List<Vec2> startPositions;
 
+  /// A piece is up, or on its way up.
+  bool IsLifting() const { return !firstTouch || !animEnd; }
+
   void Ready() override;
   void ChangeSprite(int slot);
   /// Puts a new piece in an empty slot, and returns its picture for the caller to fade in.
@@ -49,5 +52,10 @@ class Sort final : public PictureInput, public SpriteSets {
   bool animEnd = true;
   Sequence lift;
 };
+
+/// Draws a tray, or its mirror: piece p in a place is picture p of that place's set. Nothing shows
+/// until the need flags are set, nor once the remove flag is.
+void ShowPieces(const List<Ref<SceneObject>>& places, const List<int>& pieces,
+                const List<SpriteArray>& sets, const List<float>& needFlagIDs, float removeFlagID);
 
 }  // namespace game
