@@ -19,6 +19,10 @@ Vec2 OpenScale(int cloud) { return {cloud == 0 ? -1.f : 1.f, 1}; }
 
 }  // namespace
 
+void CloudArray::Describe(Fields& fields) {
+  fields("cloudItemImage", cloudItemImage)("sprites", sprites);
+}
+
 void CloudInput::Describe(Fields& fields) {
   Answer::Describe(fields);
   fields("clouds", clouds)("cloudArray", cloudArray)("guideImage", guideImage);

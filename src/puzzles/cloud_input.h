@@ -9,7 +9,7 @@ struct CloudArray {
   Ref<Image> cloudItemImage;
   List<SpriteRef> sprites;
 
-  void Describe(Fields& fields) { fields("cloudItemImage", cloudItemImage)("sprites", sprites); }
+  void Describe(Fields& fields);
 };
 
 /// A choice between two thought clouds, made several times over. The answer has the cloud to pick,
