@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
+#include "engine/audio/sound_source.h"
 
 namespace game {
 
