@@ -14,7 +14,12 @@ void Event::Raise() const {
   // Whoever is told may change the lists.
   const Event told = *this;
   for (const Call& call : told.calls) {
-    if (call.target) call.target->Invoke(call.operation, call.argument);
+    if (!call.target) continue;
+    if (call.operation == Call::kShow || call.operation == Call::kHide) {
+      call.target->SetShown(call.operation == Call::kShow);
+    } else {
+      call.target->Invoke(call.operation, call.argument);
+    }
   }
   for (const Handler& handler : told.handlers) {
     if (const Entity* owner = handler.owner.Live()) Guard(*owner, handler.run);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/list.h"
@@ -14,6 +15,9 @@ class SceneObject;
 /// An operation that a scene binds by name. It reaches every component of the target that has it,
 /// whether the target is active or not.
 struct Call {
+  /// These two are offered by the object itself.
+  static constexpr std::string_view kShow = "show", kHide = "hide";
+
   Ref<SceneObject> target;
   std::string operation;
   /// Read as whatever the operation takes: text, a number, or "true" or "false".
