@@ -17,6 +17,10 @@ bool IsNone(const Value& value) {
   return value.IsNothing() || (value.IsText() && value.AsText() == "none");
 }
 
+bool HoldsFlag(const FieldType& field) {
+  return field.name == "flagID" || Matches("*FlagID*", field.name);
+}
+
 bool IsPattern(const Value& value) {
   return value.IsText() && value.AsText().find('*') != std::string::npos;
 }
@@ -89,8 +93,7 @@ Json FieldCompiler::Field(const Value& value, const FieldType& type) {
     case Kind::Whole:
       return literals.Whole(value);
     case Kind::Number:
-      return type.name.find("FlagID") != type.name.npos ? literals.Flag(value)
-                                                        : literals.Number(value);
+      return HoldsFlag(type) ? literals.Flag(value) : literals.Number(value);
     case Kind::Text:
       return value.AsText();
     case Kind::Vector: {
