@@ -58,7 +58,8 @@ class Door final : public Component {
   void ShowContents() const;
   void SwitchTouches(bool on) const;
 
-  bool animEnd = true;
+  /// The toggle under way. Open and Close end it, or it would undo them as it finished.
+  Sequence swing;
 };
 
 /// A tap area over a group of doors: it closes the first that is open, or else lets the tap

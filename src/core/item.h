@@ -75,7 +75,8 @@ class ItemGenerator final : public Component {
 
   Ref<ItemListEntity> itemListEntity;
 
-  /// A copy of the stage's template with its turning sounds ready; nothing when there is no such.
+  /// A copy of the stage's template with its turning sounds ready. Nothing for None, or for a
+  /// number that the stage does not use.
   std::optional<Item> Spawn(Item::Name name);
 
   void Describe(Fields& fields) override;

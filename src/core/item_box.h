@@ -49,7 +49,7 @@ class ItemBox final : public Component {
 
   void SwapMiniGameItemsOnce();
   void RebuildSlots();
-  void ShowSlot(const SceneObject& slot);
+  void ScrollTo(const SceneObject& slot) const;
 
   Ref<SoundSource> selectItemSound;
   Ref<SoundSource> openDialogSound;

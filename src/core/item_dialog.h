@@ -52,7 +52,8 @@ class ItemDialog final : public Component {
   void WhenCreated() override { instance.Claim(this); }
 
   const Angles* AngleAt(int position) const;
-  void TurnTo(const Angles& view) const;
+  /// False when the view is a puzzle, which is laid over the picture that is there.
+  bool TurnTo(const Angles& view) const;
   void ShowPicture(const Angles& view) const;
   void Record(int angle);
 };

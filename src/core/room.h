@@ -53,11 +53,11 @@ class Room final : public Component {
   static bool IsCurrentView(const SceneObject& view);
 
   /// Silent, and it leaves doors open: Restore first where that matters.
-  void Warp(std::string backID);
+  void Warp(const std::string& backID);
   void Warp(const SceneObject& activeObj);
   /// Puts that view at the front of the chain and shows it. Answers the view's whole path, which
   /// for a sub-room's entry includes its source's.
-  std::string FindBack(std::string backID);
+  std::string FindBack(const std::string& backID);
   void GoForward(SceneObject& activeObj);
   /// Does nothing at a wall.
   void GoBack();
@@ -90,7 +90,8 @@ class Room final : public Component {
   void ReadyDoorsAndParticles() const;
 
   void BuildChain(std::string backID);
-  void ShowWayOn() const;
+  void Arrive() const;
+  void ExpectNeighbours() const;
   void MoveAnim(bool toRight, const SceneObject& source, const SceneObject& destination);
 };
 

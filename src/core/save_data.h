@@ -59,6 +59,8 @@ class SaveData {
   /// Replaces the file with all that is in memory; within a SaveStep, when that ends. A write that
   /// fails is logged and play goes on: the next Save makes up for it.
   static void Save();
+  /// False while a Save has failed or is waiting for its step to end.
+  static bool IsOnDisk();
 
  private:
   template <class T>

@@ -66,7 +66,6 @@ class TouchManager final : public Component {
   void WhenStarted() override;
   void EachFrame() override;
 
-  void SwitchTo(bool on) const;
   void LogTheTap() const;
   void PlayAction(void (TouchManager::*completion)());
   void RefuseItem();
@@ -76,6 +75,8 @@ class TouchManager final : public Component {
   void GiveAtOnce();
   void UseItemAtOnce();
   void Give() const;
+  void TakeAway() const;
+  void ReplayLoops() const;
 
   void ShowDebugLook(Image& picture);
   Ref<SceneObject> AddDebugLabel(std::string text) const;
@@ -86,6 +87,9 @@ class TouchManager final : public Component {
   Ref<SoundSource> getItemSound;
   Ref<SoundSource> changeSound;
 };
+
+/// Lets a region be hit, through its picture or its collider, or lets taps go by it.
+void SwitchTaps(const SceneObject& region, bool on);
 
 /// Hands the tap that `region` has just taken to the first thing behind it, as far back as its
 /// view.

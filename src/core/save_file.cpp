@@ -1,0 +1,95 @@
+#include "core/save_file.h"
+
+#include <algorithm>
+
+#include "core/record_json.h"
+#include "engine/storage/file_system.h"
+#include "services/services.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct Columns {
+  List<std::string> keys;
+  List<std::string> values;
+
+  void Describe(Fields& fields) { fields("keys", keys)("values", values); }
+};
+
+SaveEntries Decode(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  Columns columns;
+  ReadJson(text, FieldsOf(columns));
+
+  SaveEntries entries;
+  for (int i = 0; i < std::min(columns.keys.Count(), columns.values.Count()); ++i) {
+    entries[columns.keys[i]] = columns.values[i];
+  }
+  if (entries.empty() && text.find("\"keys\"") == std::string_view::npos) throw Fault("not a save");
+  return entries;
+}
+
+std::string Encode(const SaveEntries& entries) {
+  Columns columns;
+  for (const auto& [key, value] : entries) {
+    columns.keys.push_back(key);
+    columns.values.push_back(value);
+  }
+  return fmt::format("{}{}\n", kByteOrderMark, WriteJson(FieldsOf(columns)));
+}
+
+/// All progress hangs on this one read, so it gets a second chance.
+std::optional<std::string> ReadPatiently(const std::string& path) {
+  try {
+    return TheWorld().Files().Read(path);
+  } catch (const FileError&) {
+    return TheWorld().Files().Read(path);
+  }
+}
+
+}  // namespace
+
+SaveFile::SaveFile() {
+  const auto& build = services::Get().build;
+  path = fmt::format("{}/{}.{}.savedata.json", TheWorld().DataFolder(), build.companyName,
+                     build.productName);
+}
+
+SaveEntries SaveFile::Load() {
+  try {
+    if (const auto text = ReadPatiently(path)) return Decode(*text);
+  } catch (const FileError& error) {
+    state = State::Unreadable;
+    LogError("The save cannot be read, so nothing is saved this time: {}", error.what());
+  } catch (const Fault& damage) {
+    state = State::Damaged;
+    LogError("The save {} is damaged ({}); starting afresh", path, damage.what());
+    SetAside();
+  }
+  return {};
+}
+
+bool SaveFile::Store(const SaveEntries& entries) {
+  if (state == State::Damaged) SetAside();
+  if (state != State::Writable) return false;
+  try {
+    TheWorld().Files().Replace(path, Encode(entries));
+    return true;
+  } catch (const FileError& error) {
+    LogError("The game could not be saved: {}", error.what());
+    return false;
+  }
+}
+
+void SaveFile::SetAside() {
+  try {
+    LogWarning("The damaged save is kept as {}", TheWorld().Files().SetAside(path));
+    state = State::Writable;
+  } catch (const FileError& error) {
+    LogError("Nothing is saved until the damaged save can be set aside: {}", error.what());
+  }
+}
+
+}  // namespace game

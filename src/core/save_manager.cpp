@@ -1,0 +1,143 @@
+#include "core/save_manager.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/mini_game_manager.h"
+#include "core/save_data.h"
+#include "core/scene_names.h"
+
+namespace game {
+namespace {
+
+/// All that is worth saving of an item. The number may be one that the stage no longer has.
+struct SavedItem {
+  int name = 0;
+
+  void Describe(Fields& fields) { fields("name", name); }
+};
+
+const std::string& Stage() { return GameManager::instance->stageName; }
+std::string InventoryKey() { return Stage() + "_ItemData"; }
+
+bool IsOutstanding(const NewFlag& flag) { return flag.flagID != 0 && !flag.enable; }
+
+Ref<SceneObject> FindBelowRoot(std::string_view rootName, std::string_view path) {
+  const auto root = FindRoot(rootName);
+  return root ? root->FindChild(path) : nullptr;
+}
+
+}  // namespace
+
+int NewFlags::PositionOf(float flagID) const {
+  const auto found = std::ranges::find(newFlags, flagID, &NewFlag::flagID);
+  return found == end() ? -1 : static_cast<int>(found - begin());
+}
+
+void SaveManager::Describe(Fields& fields) {
+  fields("newFlags", newFlags)("hintDialog", hintDialog)("screenShot", screenShot);
+}
+
+void SaveManager::WhenCreated() {
+  if (instance.Claim(this)) {
+    TheWorld().KeepAcrossLoads(Object());
+    return;
+  }
+  // The one that stayed carries on with what this scene says, as if it had come with it.
+  instance->newFlags = newFlags;
+  instance->hintDialog = hintDialog;
+  instance->screenShot = screenShot;
+  Object().Destroy();
+}
+
+void SaveManager::WhenSceneLoaded(const std::string& sceneName) {
+  if (sceneName == kSelectScene) Object().Destroy();
+}
+
+void SaveManager::Load() {
+  ResetFlags();
+  if (!SaveData::ContainsKey(Stage())) {
+    LogInfo("セーブデータなし");
+    return;
+  }
+  LogInfo("セーブデータあり");
+  auto saved = SaveData::GetClass<NewFlags>(Stage());
+  if (!saved.newFlags.empty()) newFlags = std::move(saved);
+}
+
+void SaveManager::Save() const {
+  SaveData::SetClass(Stage(), newFlags);
+  SaveData::Save();
+}
+
+void SaveManager::ResetFlags() {
+  for (NewFlag& flag : newFlags) flag.enable = false;
+}
+
+bool SaveManager::CheckEnableFlag(float enableFlagID) const {
+  const int position = newFlags.PositionOf(enableFlagID);
+  return enableFlagID != 0 && position >= 0 && newFlags.newFlags[position].enable;
+}
+
+bool SaveManager::CheckNeedFlagIDs(const List<float>& needFlagIDs) const {
+  return !needFlagIDs.empty() &&
+         std::ranges::all_of(needFlagIDs, [&](float id) { return CheckEnableFlag(id); });
+}
+
+bool SaveManager::AreAllBeforeTrue(float enableFlagID) const {
+  const int position = newFlags.PositionOf(enableFlagID);
+  if (position < 0) {
+    LogWarning("FlagID {} が見つかりません。", enableFlagID);
+    return false;
+  }
+  return std::none_of(newFlags.begin(), newFlags.begin() + position + 1, IsOutstanding);
+}
+
+int SaveManager::GetMinEnableFlag() const {
+  const auto next = std::ranges::find_if(newFlags, IsOutstanding);
+  return next == newFlags.end() ? -1 : static_cast<int>(next - newFlags.begin());
+}
+
+void SaveManager::SetEnableFlag(float enableFlagID) {
+  if (enableFlagID == 0) return;
+  // That one is set from the clear scene, where there is neither a hint nor a snapshot.
+  const bool startsMiniGame = enableFlagID == MiniGameManager::instance->miniGameStartFlagID;
+
+  if (!startsMiniGame) ResetHintFor(enableFlagID);
+  for (NewFlag& flag : newFlags) flag.enable |= flag.flagID == enableFlagID;
+  Save();
+  if (!startsMiniGame) RefreshSnapshot();
+}
+
+void SaveManager::SaveItemData(const List<Item>& itemData) const {
+  List<SavedItem> saved;
+  for (const Item& item : itemData) saved.push_back({static_cast<int>(item.name)});
+  SaveData::SetList(InventoryKey(), std::move(saved));
+  SaveData::Save();
+}
+
+List<Item> SaveManager::LoadItemData() const {
+  SaveData::RenameKey(Stage() + "ItemData", InventoryKey());
+  SaveData::Save();
+
+  List<Item> items;
+  for (const SavedItem& saved : SaveData::GetList<SavedItem>(InventoryKey())) {
+    items.emplace_back().name = static_cast<Item::Name>(saved.name);
+  }
+  return items;
+}
+
+void SaveManager::SaveDebugData() const {
+  const GameManager& game = *GameManager::instance;
+  SaveData::SetBool("ForceCorrect", game.forceCorrect);
+  SaveData::SetBool("ForceUseItem", game.forceUseItem);
+  SaveData::SetBool("OpenAllHints", game.openAllHints);
+  SaveData::SetBool("DebugTouch", game.debugTouch);
+}
+
+void SaveManager::SetSceneObjects() {
+  if (!hintDialog) hintDialog = FindBelowRoot(kHintRoot, "Panel/HintDialog");
+  if (!screenShot) screenShot = FindBelowRoot(kScreenShotRoot, "Panel/ShotMenu/ScreenShot");
+}
+
+}  // namespace game
