@@ -63,7 +63,7 @@ void SideMenuManager::Describe(Fields& fields) {
 void SideMenuManager::WhenStarted() {
   ShowSwitches();
   if (debugButton && TheWorld().Find("DebugManager")) debugButton->Show();
-  if (IsSingleStageBuild()) {
+  if (EntrySceneIsTitle()) {
     selectButton->Hide();
     titleButton->Show();
   }

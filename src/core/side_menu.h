@@ -51,7 +51,6 @@ class SideMenuManager final : public Component {
   void WhenStarted() override;
 
   void ShowSwitches() const;
-  static bool IsSingleStageBuild();
 };
 
 /// Opens the menu on a swipe to the left from the right edge of the screen.

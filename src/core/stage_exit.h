@@ -9,6 +9,8 @@ void LeaveForClearScene(Banners banners = Banners::Destroy);
 
 /// The side menu's way out of a stage, past an interstitial unless ads are removed.
 void LeaveForEntryScene();
+/// As it is in a single-stage build; otherwise it is the select scene.
+bool EntrySceneIsTitle();
 
 /// Takes down the top and bottom banners, where there are any.
 void DestroyBanners();
