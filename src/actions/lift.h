@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
