@@ -152,6 +152,13 @@ TEST_F(Stages, MistakesAreReportedAtTheirLines) {
   }
 }
 
+TEST_F(Stages, ARegionCannotLeadToAViewThatIsNotDrawn) {
+  Draw("stages/Shed/views/2.svg", "\n" + Square("21", "none"));
+  EXPECT_THAT(
+      Repack(),
+      ElementsAre("stages/Shed/views/2.svg:2: this region leads to view 21, which does not exist"));
+}
+
 TEST_F(Stages, ABrokenStageIsLeftOutAndTheOthersAreListedInOrder) {
   AddStage("Attic", Changed("1/wall", "1/nothing"));
   AddStage("ToyShop", std::string(kStage) + "order: 1");

@@ -89,6 +89,10 @@ class Scenery {
     piece.artwork = artwork;
     piece.properties["art"] = id;
     untaken.insert(&piece);
+    if (!artwork.IsSprite() && id.TryNumber() && !landmarks.contains(piece.name)) {
+      problems.Add(
+          id.Error(fmt::format("this region leads to view {}, which does not exist", piece.name)));
+    }
     return piece;
   }
 

@@ -79,6 +79,10 @@ Value ListStage(const Catalog& catalog, const Value& origin) {
 }
 
 Stage ReadStage(const Catalog& catalog, const Value& origin, Problems& problems) {
+  // Scene names are cut at an underscore, and labels lose their spaces.
+  if (catalog.name.find_first_of("_ ") != std::string::npos) {
+    origin.Fail("a stage's folder is named without spaces or underscores");
+  }
   Views views(catalog, origin, problems);
   Items items(catalog, problems);
   const Steps steps(Required(catalog, "steps", origin), views, items, problems);
