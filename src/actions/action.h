@@ -13,6 +13,16 @@ struct PathArray {
   void Describe(Fields& fields) { fields("path", path); }
 };
 
+/// How many of each kind of element a storyboard uses.
+struct ElementCounts {
+  int images = 0;
+  int canvasGroups = 0;
+  int transforms = 0;
+  int paths = 0;
+  int objects = 0;
+  int sounds = 0;
+};
+
 /// What every scripted action and animation is made of: the things its scene hands it to move,
 /// fade and play, and someone to tell when it is over.
 class Action : public Component {
@@ -33,15 +43,31 @@ class Action : public Component {
   List<ClipRef> audios;
   /// A source for each of `audios`, once the action has been made ready.
   List<Ref<SoundSource>> ses;
+  /// The poses of `transforms`, for storyboards that put them back.
+  List<Vec2> startPositions;
+  List<Vec2> startScales;
 
   void Describe(Fields& fields) override;
+  void Validate(Complaints& complaints) const override;
 
   /// Keeps the flags from showing and hiding `images` while a storyboard fades them.
   void DisableSupplementsManager() { SwitchSupplementsManagers(false); }
   void EnableSupplementsManager() { SwitchSupplementsManagers(true); }
 
  protected:
+  /// Lets the packer tell a stage's author what is missing.
+  virtual ElementCounts Needs() const { return {}; }
+
   void Complete() const;
+
+  void RecordStartPoses();
+  /// Puts that entry of `transforms` back at its start position, or at that and its start scale.
+  void PutBack(int transform) const;
+  void PutBackAndRescale(int transform) const;
+
+  /// Joins a fade to the story's last step for each of `images` that is now fully shown or fully
+  /// hidden, which turns it into the opposite. The flags lose their hold on all of them.
+  void SwapImages(Sequence& story, float seconds);
 
   /// Fills `ses` with sources among the scene's other sound effects, unless it has some.
   void ReadySharedSounds();

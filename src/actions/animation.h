@@ -22,9 +22,6 @@ class Animation : public Action {
   List<Color> colors;
   /// For each of `audios`; full volume if there are none.
   List<float> volumes;
-  /// The poses of `transforms` when it was made ready.
-  List<Vec2> startPositions;
-  List<Vec2> startScales;
   Ref<SpriteMask> spriteMask;
   /// Drawn in front of the particles, by a canvas of its own.
   Ref<SceneObject> cover;
@@ -58,20 +55,28 @@ class Animation : public Action {
   /// Builds whatever the flags say.
   void BuildNow();
 
-  /// Calls back once the sound has stopped.
-  Routine Checking(Ref<SoundSource> audio, std::function<void()> callback);
+  /// Calls back once the sound is silent, unless the view is left first. While one such wait for
+  /// that source is pending, another is not begun.
+  void Checking(const Ref<SoundSource>& audio, std::function<void()> callback);
 
   void WhenEnabled() override;
   void EachFrame() override;
   void WhenDisabled() override;
 
  private:
+  struct Watch {
+    Ref<SoundSource> audio;
+    RoutineHandle wait;
+  };
+
   bool FlagsAllow() const;
   bool IsForHintScreenOnly() const;
   void RestartAnim();
   void PlayOnClearScene();
   void RewindAndSilence();
+  void ResetVolumes() const;
 
+  List<Watch> watches;
   bool givingItem = false;
 };
 

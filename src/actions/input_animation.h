@@ -14,8 +14,6 @@ class InputAnimation : public Action {
   /// Each slot's pictures, by state.
   List<SpriteArray> spriteArray;
   List<Ref<Door>> doors;
-  List<Vec2> startPositions;
-  List<Vec2> startScales;
   /// The latest ordered press.
   Sequence seq;
 

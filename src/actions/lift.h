@@ -15,7 +15,7 @@ class Lift final : public Component {
     /// Regions that take taps only while the layer is shown.
     List<Ref<Image>> enableTouches;
 
-    void Describe(Fields& fields) { fields("image", image)("enableTouches", enableTouches); }
+    void Describe(Fields& fields);
   };
 
   List<LiftArray> liftArray;
@@ -35,14 +35,14 @@ class Lift final : public Component {
   void WhenStarted() override;
   void WhenDisabled() override;
 
-  void LogTap() const;
+  void LogTheTap() const;
   void ShowNextLayer();
   void DropLayers();
-  void FadeLayer(const LiftArray& layer, float alpha);
 
   /// How many layers are shown.
   int count = 0;
-  bool animEnd = true;
+  /// Taps are ignored while it runs.
+  Sequence fade;
   Ref<SoundSource> liftSound;
 };
 
