@@ -1,0 +1,79 @@
+#include "platform/picture_cache.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "platform/textures.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 40 << 20;
+constexpr std::size_t kSmallestLevel = 5;
+/// Up to two texels a pixel each way, the smoothing filter still reads them all.
+constexpr float kMostTexelsPerPixel = 2 * 2;
+
+}  // namespace
+
+SDL_Texture* PictureCache::Find(const engine::SpriteRef& sprite, float pixelArea) {
+  auto found = entries.find(sprite);
+  if (found == entries.end()) found = entries.emplace(sprite, Load(sprite)).first;
+  Entry& entry = found->second;
+  entry.lastUsed = frame;
+  if (entry.levels.empty()) return nullptr;
+
+  std::size_t level = 0;
+  for (float texels = static_cast<float>(entry.size.x * entry.size.y);
+       texels > pixelArea * kMostTexelsPerPixel && level < kSmallestLevel; texels /= 4) {
+    if (++level == entry.levels.size()) entry.levels.push_back(Halved(entry.levels.back().get()));
+  }
+  return entry.levels[level].get();
+}
+
+void PictureCache::Expect(std::vector<engine::SpriteRef> sprites) {
+  std::erase_if(sprites, [this](const engine::SpriteRef& sprite) {
+    if (!sprite) return true;
+    const auto loaded = entries.find(sprite);
+    if (loaded == entries.end()) return false;
+    loaded->second.lastUsed = std::max(loaded->second.lastUsed, frame - 1);
+    return true;
+  });
+  decoder.Expect(std::move(sprites));
+}
+
+void PictureCache::Trim() {
+  std::erase_if(entries, [](const auto& entry) { return entry.first.expired(); });
+  std::size_t bytes = 0;
+  for (const auto& [sprite, entry] : entries) bytes += entry.Bytes();
+  while (bytes > kBudgetBytes) {
+    const auto oldest =
+        std::ranges::min_element(entries, {}, [](const auto& one) { return one.second.lastUsed; });
+    if (oldest->second.lastUsed == frame) break;
+    bytes -= oldest->second.Bytes();
+    entries.erase(oldest);
+  }
+  ++frame;
+}
+
+PictureCache::Entry PictureCache::Load(const engine::SpriteRef& sprite) {
+  const Pixels pixels = decoder.Take(sprite);
+  Entry entry{.size = {pixels.width, pixels.height}};
+  if (pixels.argb.empty()) {
+    engine::LogError("the picture {} is damaged", sprite->name);
+  } else {
+    entry.levels.push_back(Upload(gpu, pixels));
+  }
+  return entry;
+}
+
+Texture PictureCache::Halved(SDL_Texture* texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  Texture half = NewTexture(gpu, (width + 1) / 2, (height + 1) / 2, SDL_TEXTUREACCESS_TARGET);
+  SDL_SetRenderTarget(gpu, half.get());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(gpu, texture, nullptr, nullptr);
+  return half;
+}
+
+}  // namespace platform
