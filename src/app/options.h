@@ -24,7 +24,11 @@ struct Options {
   std::string firstScene;
 };
 
-/// Fills in the system's language, the XDG folders and the content that came with this program.
+/// Fills in the system's language, the XDG folders and the content that came with this program. A
+/// debug run gets folders of its own inside those, because its tools wipe the save.
 Options Complete(Options options);
+
+/// The packed content beside this program, in a build folder or where it is installed.
+std::string ShippedContentFolder();
 
 }  // namespace app

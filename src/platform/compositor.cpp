@@ -1,5 +1,7 @@
 #include "platform/compositor.h"
 
+#include <utility>
+
 #include "platform/textures.h"
 
 namespace platform {

@@ -18,7 +18,8 @@ class Player : public Session {
  public:
   /// Starts in the stage's game scene, and waits until it can be played. Restart returns there.
   void OpenStage(const std::string& stage);
-  /// Until no input lock is up and no fade is running.
+  /// No input lock is up, no fade is running and no press awaits its check.
+  bool IsIdle() const;
   void WaitUntilIdle();
   /// Until the scene is there and has faded in.
   void WaitForScene(std::string_view scene);
@@ -32,6 +33,9 @@ class Player : public Session {
   /// Presses the first, moves over the others in turn and lets go on the last.
   void Drag(const std::vector<std::string>& targets);
   void DragBy(std::string_view target, engine::Vec2 distance);
+  /// Where a drag would begin, after waiting as Tap does; and where it would pass or end.
+  engine::Vec2 PointToPress(std::string_view target);
+  engine::Vec2 PointOver(std::string_view target) const;
 
   /// These go by the reference screen (origin in the middle, y up) and wait for nothing.
   void TapAt(engine::Vec2 point);
@@ -42,9 +46,16 @@ class Player : public Session {
   /// Into the text field that has the keyboard, followed by Enter.
   void Type(std::string_view text);
 
+  /// Tap the arrows.
+  void TurnLeft();
+  void TurnRight();
+  void GoBack();
   /// Taps the item's slot in the inventory, unless it is selected already.
   void Select(std::string_view item);
-  /// Taps a puzzle's buttons: each character is a button's index, 0 to 9 and then A to Z.
+  /// Opens the item's dialog from the inventory.
+  void Inspect(std::string_view item);
+  /// Taps a puzzle's buttons: each character is a button's index, 0 to 9 and then A to Z. It waits for
+  /// each press to be checked.
   void Press(std::string_view puzzle, std::string_view buttons);
 
   /// The one object that the name fits, active or not.

@@ -73,7 +73,8 @@ class Session {
   std::vector<std::string> Errors() const;
   /// Takes those that hold the text, and says how many they were.
   int TakeErrors(std::string_view text = {});
-  /// How many lines of any level have held the text.
+  /// Every line so far, of any level, and how many of them hold a text.
+  std::vector<std::string> Logged() const;
   int TimesLogged(std::string_view text) const;
 
   engine::SoundLog sounds;

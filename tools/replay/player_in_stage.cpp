@@ -1,0 +1,151 @@
+// What a player knows about this game in particular: views, steps, items and puzzles.
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "core/fade_manager.h"
+#include "core/item_box.h"
+#include "core/obstruct.h"
+#include "core/room.h"
+#include "core/save_manager.h"
+#include "core/scene_names.h"
+#include "core/slot.h"
+#include "engine/ui/button.h"
+#include "puzzles/answer.h"
+#include "replay/lookup.h"
+#include "replay/player.h"
+
+namespace replay {
+namespace {
+
+using namespace game;
+
+/// The numbers that the packer gave this stage's "steps" or "items".
+nlohmann::json Numbering(const char* kind) {
+  const auto names = TheWorld().TextResource("names");
+  return names ? nlohmann::json::parse(*names).at(kind) : nlohmann::json::object();
+}
+
+std::string NameInStage(Item::Name item) {
+  const nlohmann::json items = Numbering("items");
+  for (const auto& [name, number] : items.items()) {
+    if (number == static_cast<int>(item)) return name;
+  }
+  return std::string(NameOf(item));
+}
+
+template <class T>
+T& InStage(Instance<T>& instance) {
+  if (!instance) throw Failure(TheWorld().SceneName() + " is no stage's game scene");
+  return *instance;
+}
+
+Ref<Slot> SlotOf(std::string_view item) {
+  for (const Ref<Slot>& slot : InStage(ItemBox::instance).slots) {
+    if (slot->itemData && NameInStage(slot->itemData->name) == item) return slot;
+  }
+  throw Failure(fmt::format("the inventory holds no {}", item));
+}
+
+/// By its own name, or by that of something it is in, such as its view. Copies are not played.
+Ref<Answer> PuzzleCalled(std::string_view name) {
+  for (const auto& object : Matches(name)) {
+    if (!IsUnder(*object, kGameRoot) && !IsUnder(*object, kItemDialogRoot)) continue;
+    for (const auto& puzzle : object->AllInTree<Answer>()) {
+      if (puzzle->IsRunning()) return puzzle;
+    }
+  }
+  throw Failure(fmt::format("no puzzle \"{}\" is in view", name));
+}
+
+Objects ButtonsOf(const Answer& puzzle) {
+  if (const auto row = puzzle.Object().FindChild("Buttons")) return row->Children();
+  Objects buttons;
+  for (const auto& button : puzzle.Object().AllInTree<Button>()) {
+    buttons.push_back(&button->Object());
+  }
+  return buttons;
+}
+
+bool IsAnyPressUnchecked() {
+  return std::ranges::any_of(TheWorld().Roots(), [](const auto& root) {
+    return std::ranges::any_of(root->template AllInTree<Answer>(), [](const auto& puzzle) {
+      return puzzle->IsRunning() && puzzle->inputting;
+    });
+  });
+}
+
+}  // namespace
+
+void Player::OpenStage(const std::string& stage) {
+  StartIn(GameSceneOf(stage));
+  WaitUntilIdle();
+}
+
+bool Player::IsIdle() const {
+  return !FadeManager::IsFadingIn() && !FadeManager::IsFadingOut() &&
+         !(Obstruct::instance && Obstruct::instance->IsUp()) && !IsAnyPressUnchecked();
+}
+
+void Player::WaitUntilIdle() {
+  WaitUntil([this] { return IsIdle(); }, "the input lock to lift and the fade to end");
+}
+
+void Player::WaitForScene(std::string_view scene) {
+  WaitUntil([&] { return Scene() == scene && !FadeManager::IsFadingIn() && !FadeManager::IsFadingOut(); },
+            fmt::format("the scene {}", scene));
+}
+
+void Player::TurnLeft() { Tap(*InStage(Room::instance).leftArrow); }
+void Player::TurnRight() { Tap(*InStage(Room::instance).rightArrow); }
+void Player::GoBack() { Tap(*InStage(Room::instance).backArrow); }
+
+void Player::Select(std::string_view item) {
+  WaitUntilIdle();
+  if (const auto slot = SlotOf(item); slot != ItemBox::instance->selectedSlot) Tap(slot->Object());
+}
+
+void Player::Inspect(std::string_view item) {
+  Select(item);
+  Tap(SlotOf(item)->Object());
+}
+
+void Player::Press(std::string_view name, std::string_view buttons) {
+  WaitUntilIdle();
+  const Ref<Answer> puzzle = PuzzleCalled(name);
+  for (const char& symbol : buttons) {
+    const Objects all = ButtonsOf(*puzzle);
+    std::size_t index = all.size();
+    std::from_chars(&symbol, &symbol + 1, index, 36);
+    if (index >= all.size()) throw Failure(fmt::format("{} has no button {}", name, symbol));
+    Tap(*all[index]);
+    WaitUntil([&] { return !puzzle || !puzzle->IsRunning() || !puzzle->inputting; }, "the check");
+  }
+}
+
+std::string Player::View() const {
+  const auto view = Room::instance ? Room::instance->CurrentView() : nullptr;
+  return view ? view->name : "";
+}
+
+bool Player::IsDone(std::string_view step) const {
+  const SaveManager& progress = InStage(SaveManager::instance);
+  float id = Numbering("steps").value(std::string(step), -1.f);
+  if (id < 0) std::from_chars(step.data(), step.data() + step.size(), id);
+  if (progress.newFlags.PositionOf(id) < 0) {
+    throw Failure(fmt::format("the stage has no step {}", step));
+  }
+  return progress.CheckEnableFlag(id);
+}
+
+std::vector<std::string> Player::Items() const {
+  std::vector<std::string> names;
+  if (!ItemBox::instance) return names;
+  for (const Ref<Slot>& slot : ItemBox::instance->slots) {
+    if (slot->itemData) names.push_back(NameInStage(slot->itemData->name));
+  }
+  return names;
+}
+
+}  // namespace replay

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace replay {
+
+class Player;
+
+/// The scene, the view, the inventory and everything that can be tapped, a line each.
+std::string Survey(const Player& player);
+
+/// The object and all below it, with their components and places.
+std::string Outline(const engine::SceneObject& top);
+
+}  // namespace replay
