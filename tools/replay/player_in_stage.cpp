@@ -11,7 +11,6 @@
 #include "core/save_manager.h"
 #include "core/scene_names.h"
 #include "core/slot.h"
-#include "engine/ui/button.h"
 #include "puzzles/answer.h"
 #include "replay/lookup.h"
 #include "replay/player.h"
@@ -57,15 +56,6 @@ Ref<Answer> PuzzleCalled(std::string_view name) {
     }
   }
   throw Failure(fmt::format("no puzzle \"{}\" is in view", name));
-}
-
-Objects ButtonsOf(const Answer& puzzle) {
-  if (const auto row = puzzle.Object().FindChild("Buttons")) return row->Children();
-  Objects buttons;
-  for (const auto& button : puzzle.Object().AllInTree<Button>()) {
-    buttons.push_back(&button->Object());
-  }
-  return buttons;
 }
 
 bool IsAnyPressUnchecked() {
@@ -115,7 +105,7 @@ void Player::Press(std::string_view name, std::string_view buttons) {
   WaitUntilIdle();
   const Ref<Answer> puzzle = PuzzleCalled(name);
   for (const char& symbol : buttons) {
-    const Objects all = ButtonsOf(*puzzle);
+    const Objects all = puzzle->Buttons();
     std::size_t index = all.size();
     std::from_chars(&symbol, &symbol + 1, index, 36);
     if (index >= all.size()) throw Failure(fmt::format("{} has no button {}", name, symbol));
