@@ -140,7 +140,9 @@ Batches MakeBatches(const DrawList& list, const Viewport& viewport, PictureCache
 
 SDL_Rect WholePixels(Rect area) {
   constexpr float kFar = 1e6f;
-  const auto whole = [=](float x) { return static_cast<int>(std::lround(std::clamp(x, -kFar, kFar))); };
+  const auto whole = [=](float x) {
+    return static_cast<int>(std::lround(std::clamp(x, -kFar, kFar)));
+  };
   const int left = whole(area.min.x), top = whole(area.min.y);
   return {left, top, whole(area.max.x) - left, whole(area.max.y) - top};
 }

@@ -18,7 +18,8 @@ constexpr std::size_t kMostPages = 3;
 int RasterEm(float emPixels) {
   constexpr float kSmallest = 16, kLargest = 256, kCrispFrom = 64, kStepsPerDoubling = 3;
   const float wanted = std::max(emPixels, std::min(emPixels * 1.5f, kCrispFrom));
-  const float step = std::ceil(std::log2(std::clamp(wanted, kSmallest, kLargest)) * kStepsPerDoubling);
+  const float step =
+      std::ceil(std::log2(std::clamp(wanted, kSmallest, kLargest)) * kStepsPerDoubling);
   return static_cast<int>(std::lround(std::exp2(step / kStepsPerDoubling)));
 }
 
@@ -62,9 +63,10 @@ GlyphAtlas::Entry GlyphAtlas::Add(engine::Font font, char32_t character, int em,
   SDL_UpdateTexture(pages.back().get(), &slot, pixels.argb.data(), pixels.width * 4);
   const engine::Vec2 size = Point(slot.w, slot.h), corner = Point(slot.x, slot.y);
   const engine::Vec2 bottomLeft = Point(glyph.left - 1, glyph.top + 1 - slot.h);
-  return {.page = pages.back().get(),
-          .uv = {corner / kPageSide, (corner + size) / kPageSide},
-          .box = {bottomLeft / static_cast<float>(em), (bottomLeft + size) / static_cast<float>(em)}};
+  return {
+      .page = pages.back().get(),
+      .uv = {corner / kPageSide, (corner + size) / kPageSide},
+      .box = {bottomLeft / static_cast<float>(em), (bottomLeft + size) / static_cast<float>(em)}};
 }
 
 SDL_Rect GlyphAtlas::Reserve(int width, int height) {

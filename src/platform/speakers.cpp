@@ -36,7 +36,8 @@ class Device {
 
   /// A damaged clip is silence.
   Samples Decode(const engine::Clip& clip) const {
-    SDL_RWops* bytes = SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size()));
+    SDL_RWops* bytes =
+        SDL_RWFromConstMem(clip.encoded.data(), static_cast<int>(clip.encoded.size()));
     const Handle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(bytes, SDL_TRUE));
     if (!chunk) {
       engine::LogError("the sound {} is damaged: {}", clip.name, SDL_GetError());

@@ -28,8 +28,9 @@ void VoiceMixer::Follow(std::span<const engine::Voice> voices, std::span<const S
       if (!samples[i] || samples[i]->empty()) continue;
       const auto at = static_cast<std::size_t>(voice.position * kSampleRate);
       channel = channels.insert(
-          channel, at < kSlack ? Channel{voice.id, samples[i], 0, voice.volume}
-                               : Channel{voice.id, samples[i], std::min(at, samples[i]->size()), 0});
+          channel, at < kSlack
+                       ? Channel{voice.id, samples[i], 0, voice.volume}
+                       : Channel{voice.id, samples[i], std::min(at, samples[i]->size()), 0});
     }
     channel->wantedGain = voice.volume;
     channel->loops = voice.loops;

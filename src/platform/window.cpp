@@ -31,7 +31,9 @@ Subsystem StartVideo(const char* drivers) {
   return {SDL_INIT_VIDEO, "reach the display"};
 }
 
-int WidthFor(int height) { return static_cast<int>(std::lround(static_cast<float>(height) * kShape)); }
+int WidthFor(int height) {
+  return static_cast<int>(std::lround(static_cast<float>(height) * kShape));
+}
 
 int HeightForDesktop() {
   SDL_Rect desktop;
@@ -45,10 +47,10 @@ struct Window::State {
   State(const char* drivers, bool onDisplay) : video(StartVideo(drivers)), onDisplay(onDisplay) {}
 
   void Open(const std::string& title, int width, int height, Uint32 flags) {
-    window.reset(Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, width, height,
-                                          flags | SDL_WINDOW_OPENGL),
-                         "open a window"));
+    window.reset(
+        Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 width, height, flags | SDL_WINDOW_OPENGL),
+                "open a window"));
     SDL_StopTextInput();
   }
 
@@ -56,8 +58,9 @@ struct Window::State {
   engine::Vec2 OnScreen(const Viewport& view, int x, int y) const {
     int width = 1, height = 1;
     SDL_GetWindowSize(window.get(), &width, &height);
-    return view.ToScreen({(static_cast<float>(x) + 0.5f) * view.window.x / static_cast<float>(width),
-                          (static_cast<float>(y) + 0.5f) * view.window.y / static_cast<float>(height)});
+    return view.ToScreen(
+        {(static_cast<float>(x) + 0.5f) * view.window.x / static_cast<float>(width),
+         (static_cast<float>(y) + 0.5f) * view.window.y / static_cast<float>(height)});
   }
 
   void Notice(const SDL_WindowEvent& event, engine::World& world, engine::Screen& screen) {

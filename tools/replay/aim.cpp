@@ -25,7 +25,9 @@ SceneObject& PressedPartOf(SceneObject& target) {
   if (target.Get<PointerTarget>() || target.Get<Canvas>()) return target;
   auto parts = target.AllInTree<PointerTarget>();
   std::erase_if(parts, [](const auto& part) { return !part->IsRunning(); });
-  const auto isBesideFirst = [&](const auto& part) { return &part->Object() == &parts[0]->Object(); };
+  const auto isBesideFirst = [&](const auto& part) {
+    return &part->Object() == &parts[0]->Object();
+  };
   return !parts.empty() && std::ranges::all_of(parts, isBesideFirst) ? parts[0]->Object() : target;
 }
 
@@ -44,8 +46,9 @@ const std::vector<Vec2>& Probes() {
         const Vec2 cell{static_cast<float>(i % side), static_cast<float>(i / side)};
         all.push_back((cell + Vec2{0.5f, 0.5f}) / static_cast<float>(side));
       }
-      std::ranges::stable_sort(all.begin() + before, all.end(), {},
-                               [](Vec2 probe) { return (probe - Vec2{0.5f, 0.5f}).Length(); });
+      std::ranges::stable_sort(all.begin() + before, all.end(), {}, [](Vec2 probe) {
+        return (probe - Vec2{0.5f, 0.5f}).Length();
+      });
     }
     return all;
   }();
@@ -123,7 +126,8 @@ std::string WhyUnreachable(SceneObject& target) {
   if (std::ranges::any_of(hits, [&](const auto& hit) { return IsWithin(hit, pressed); })) {
     return path + " is covered by " + hits.front()->Path();
   }
-  return path + " cannot be hit: it is masked, its canvas has no HitTester, or a group lets taps by";
+  return path +
+         " cannot be hit: it is masked, its canvas has no HitTester, or a group lets taps by";
 }
 
 }  // namespace replay

@@ -65,7 +65,8 @@ bool Succeeds(const Request& request) {
   if (!failure) return true;
 
   fmt::print(stderr, "{}\n", *failure);
-  if (player.IsRunning() && !request.shots.empty()) player.Screenshot(request.shots + "/failed.png");
+  if (player.IsRunning() && !request.shots.empty())
+    player.Screenshot(request.shots + "/failed.png");
   return false;
 }
 

@@ -45,7 +45,8 @@ Ref<SceneObject> OnlyOne(const Objects& objects, std::string_view name) {
   return objects.front();
 }
 
-/// Steps until one of the candidates can be reached. They are asked for anew, as objects come and go.
+/// Steps until one of the candidates can be reached. They are asked for anew, as objects come and
+/// go.
 Ref<SceneObject> AwaitTarget(Session& session, std::string_view name,
                              const std::function<Objects()>& candidates) {
   for (float waited = 0; waited < kPatienceSeconds; waited += kFramesBetweenAims * kFrameSeconds) {

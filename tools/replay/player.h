@@ -54,8 +54,8 @@ class Player : public Session {
   void Select(std::string_view item);
   /// Opens the item's dialog from the inventory.
   void Inspect(std::string_view item);
-  /// Taps a puzzle's buttons: each character is a button's index, 0 to 9 and then A to Z. It waits for
-  /// each press to be checked.
+  /// Taps a puzzle's buttons: each character is a button's index, 0 to 9 and then A to Z. It waits
+  /// for each press to be checked.
   void Press(std::string_view puzzle, std::string_view buttons);
 
   /// The one object that the name fits, active or not.

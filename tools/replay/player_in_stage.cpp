@@ -83,8 +83,9 @@ void Player::WaitUntilIdle() {
 }
 
 void Player::WaitForScene(std::string_view scene) {
-  WaitUntil([&] { return Scene() == scene && !FadeManager::IsFadingIn() && !FadeManager::IsFadingOut(); },
-            fmt::format("the scene {}", scene));
+  WaitUntil(
+      [&] { return Scene() == scene && !FadeManager::IsFadingIn() && !FadeManager::IsFadingOut(); },
+      fmt::format("the scene {}", scene));
 }
 
 void Player::TurnLeft() { Tap(*InStage(Room::instance).leftArrow); }

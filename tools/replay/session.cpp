@@ -99,14 +99,15 @@ void Session::Start() {
     return true;
   };
   state->app.emplace(
-      options, app::Machine{.files = state->plug.emplace(files ? *files : state->disk),
-                            .fonts = state->fonts,
-                            .calendar = [this] { return Calendar(); },
-                            .seed = seed,
-                            .openLink = openLink,
-                            .capture = [this](const DrawList& list) { return state->Capture(list); },
-                            .waitsForNetwork = true,
-                            .addClasses = addClasses});
+      options,
+      app::Machine{.files = state->plug.emplace(files ? *files : state->disk),
+                   .fonts = state->fonts,
+                   .calendar = [this] { return Calendar(); },
+                   .seed = seed,
+                   .openLink = openLink,
+                   .capture = [this](const DrawList& list) { return state->Capture(list); },
+                   .waitsForNetwork = true,
+                   .addClasses = addClasses});
   if (beforeFirstScene) beforeFirstScene();
   Step();
 }
