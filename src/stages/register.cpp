@@ -8,6 +8,7 @@
 #include "engine/ui/register.h"
 #include "puzzles/register.h"
 #include "shell/register.h"
+#include "stages/stage_scripts.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterGameClasses(engine::Registry& registry) {
   RegisterPuzzles(registry);
   RegisterShell(registry);
   RegisterAds(registry);
+  RegisterStageScripts(registry);
 }
 
 }  // namespace game
