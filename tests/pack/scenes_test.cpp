@@ -71,12 +71,12 @@ TEST_F(Scenes, ExpressionsCompute) {
       {"$(box.missing or box.lid)", "tin"},
       {"$(1 / 0 if not box else 'lazy')", "lazy"},
       {"$(count(row) >= 3 and contains(row, 'c'))", "true"},
-      {"$text.hello.ko", "안녕"},
+      {"$text.hello.ko $text.hello.en", "안녕 Who?"},
   };
   for (const auto& [written, words] : cases) {
     ASSERT_THAT(PackRoot("\nGadget: {words: \"" + written + "\"}", R"(
 constants: {row: [a, b, c], box: {lid: tin}}
-texts: {hello: {jp: やあ, en: Hi, ko: 안녕, cn: 嗨, tw: 嗨}})"),
+texts: {hello: {jp: やあ, en: Who?, ko: 안녕, cn: 嗨, tw: 嗨}})"),
                 IsEmpty());
     EXPECT_EQ(Load("Test").Need<Gadget>()->words, words) << written;
   }

@@ -8,7 +8,23 @@
 #include <charconv>
 #include <cmath>
 
+#include "pack/project/files.h"
+
 namespace pack {
+namespace {
+
+/// The parser wrongly ends a plain text at a question mark inside `{...}`, so it is shown a
+/// private-use character instead.
+constexpr std::string_view kQuestionMark = "?", kStandIn = "\uE03F";
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+}  // namespace
 
 struct Value::Node {
   Kind kind = Kind::Nothing;
@@ -29,7 +45,7 @@ class YamlReader {
     Value::Node node{.file = file, .line = yaml.IsNull() ? keyLine : yaml.Mark().line + 1};
     if (yaml.IsScalar()) {
       node.kind = Value::Kind::Text;
-      node.text = yaml.Scalar();
+      node.text = Replaced(yaml.Scalar(), kStandIn, kQuestionMark);
       node.hasVariables = node.text.find('$') != std::string::npos;
     } else if (yaml.IsSequence()) {
       node.kind = Value::Kind::List;
@@ -58,9 +74,10 @@ class YamlReader {
 
 Value Value::ReadFile(const std::string& file) {
   try {
-    return YamlReader(file).Convert(YAML::LoadFile(file), 1);
+    return YamlReader(file).Convert(YAML::Load(Replaced(ReadBytes(file), kQuestionMark, kStandIn)),
+                                    1);
   } catch (const YAML::Exception& error) {
-    throw SourceError(file, std::max(error.mark.line + 1, 1), error.msg);
+    throw SourceError(file, std::max(error.mark.line + 1, 1), "this is not YAML: " + error.msg);
   }
 }
 
