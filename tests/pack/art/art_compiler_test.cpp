@@ -147,8 +147,8 @@ TEST_F(Art, DrawsFromPropsAndOtherSheetsWithoutMixingUpTheirIds) {
   EXPECT_THAT(colours, ElementsAre(0xff0000ff, 0x0000ffff, 0x00ff00ff, 0x0000ffff, 0x0000ffff));
   EXPECT_EQ(sheet.elements[3].box, (Rect{{-60, 30}, {-40, 50}}));
   EXPECT_EQ(sheet.elements[4].box, (Rect{{-90, 45}, {-85, 50}}));
-  EXPECT_THAT(sheet.sources, ElementsAre(EndsWith("1.svg"), EndsWith("paint.svg"),
-                                         EndsWith("props.svg"), EndsWith("2.svg")));
+  EXPECT_THAT(sheet.sources, ElementsAre(EndsWith("1.svg"), EndsWith("props.svg"),
+                                         EndsWith("paint.svg"), EndsWith("2.svg")));
 }
 
 TEST_F(Art, BlamesTheLineOfAMistake) {

@@ -62,19 +62,20 @@ Drawing DrawingLibrary::FindInSheet(const SvgFile& file, const SvgNode& user,
   }
 
   const SvgFile& sheet = Open(path);
-  if (hash == std::string::npos) return {&sheet, &sheet.Root()};
+  if (hash == std::string::npos) return {&sheet, &sheet.Root(), {sheet.Path()}};
   const std::string id = reference.substr(hash + 1);
-  if (const SvgNode* node = sheet.Find(id)) return {&sheet, node};
+  if (const SvgNode* node = sheet.Find(id)) return {&sheet, node, {sheet.Path()}};
   file.Fail(user,
             fmt::format("nothing in {} has the id '{}'{}", name, id, DidYouMean(id, sheet.Ids())));
 }
 
 Drawing DrawingLibrary::FindProp(const SvgFile& file, const SvgNode& user,
                                  const std::string& name) {
-  std::vector<std::string> known;
+  std::vector<std::string> known, searched;
   for (const fs::path& path : PropFilesFor(file)) {
     const SvgFile& props = Open(path);
-    if (const SvgNode* node = props.Find(name)) return {&props, node};
+    searched.push_back(props.Path());
+    if (const SvgNode* node = props.Find(name)) return {&props, node, searched};
     std::ranges::copy(props.Ids(), std::back_inserter(known));
   }
   file.Fail(user, fmt::format("unknown prop '{}'{}", name, DidYouMean(name, known)));
@@ -111,7 +112,7 @@ Drawing DrawingLibrary::FindIllustration(const SvgFile& file, const SvgNode& use
   }
   auto& [svg, parsed] = found->second;
   if (!parsed) parsed = std::make_unique<SvgFile>(name, svg);
-  return {.file = parsed.get(), .node = &parsed->Root(), .isIllustration = true};
+  return {parsed.get(), &parsed->Root()};
 }
 
 void DrawingLibrary::ReadIllustrations(const fs::path& json) {

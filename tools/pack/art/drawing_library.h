@@ -15,7 +15,8 @@ namespace pack {
 struct Drawing {
   const SvgFile* file = nullptr;
   const SvgNode* node = nullptr;
-  bool isIllustration = false;
+  /// The files whose text decided it: a stage's props count even when the kit's drawing is taken.
+  std::vector<std::string> sources;
 };
 
 /// Finds what a reference points at: in its own file, the stage's and the kit's props, the

@@ -68,11 +68,11 @@ class Linker {
     const bool isWholeFile = drawing.node == &drawing.file->Root();
     if (isWholeFile && drawing.file == &sheet) file.Fail(user, "a sheet cannot show itself");
 
+    for (const std::string& source : drawing.sources) {
+      if (std::ranges::count(sources, source) == 0) sources.push_back(source);
+    }
     const std::string id = LinkedId(*drawing.file, drawing.node->Get("id"));
     if (drawing.file != &sheet && copied.insert(drawing.node).second) {
-      if (!drawing.isIllustration && std::ranges::count(sources, drawing.file->Path()) == 0) {
-        sources.push_back(drawing.file->Path());
-      }
       SvgNode copy = *drawing.node;
       Rewrite(copy, *drawing.file);
       copy.attributes["id"] = id;
