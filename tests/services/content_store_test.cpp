@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -108,6 +110,20 @@ TEST_F(ContentStoreTest, ARedirectMayNotLeaveTheWeb) {
   Use(nginx.Url());
   EXPECT_TRUE(Download("moved").body == content);
   EXPECT_EQ(Download("local").status, Status::Failed);
+}
+
+TEST_F(ContentStoreTest, ACertificateThatNobodyVouchesForIsRefused) {
+  const std::string pem = folder.path + "/self-signed.pem";
+  const std::string sign =
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 2>/dev/null";
+  ASSERT_EQ(std::system((sign + " -keyout " + pem + ".key -out " + pem).c_str()), 0);
+  const std::string address = support::UrlOfNoServer().substr(std::strlen("http://"));
+  const support::Nginx nginx(folder.path, "listen " + address + " ssl; ssl_protocols TLSv1.3; ssl_certificate " + pem +
+                                              "; ssl_certificate_key " + pem + ".key;");
+  Use("https://" + address);
+  const Transfer download = Download(kPath);
+  EXPECT_FALSE(download.Succeeded());
+  EXPECT_THAT(download.error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(ContentStoreTest, NobodyWaitsForARequestThatWasAbortedOrLetGo) {
