@@ -25,6 +25,9 @@ void Answer::Describe(Fields& fields) {
 
 void Answer::Validate(Complaints& complaints) const {
   if (answer.empty()) complaints.push_back("the puzzle has no answer");
+  if (Object().All<AnswerAnimation>().size() > 1) {
+    complaints.push_back("it has several answer animations, and would only play the first");
+  }
 }
 
 void Answer::WhenCreated() {

@@ -23,6 +23,11 @@ bool ValidateMirror(const Ref<SlotInput>& puzzle, const Ref<SceneObject>& pictur
   return true;
 }
 
+/// A mirror without pictures of its own shows its puzzle's.
+const SpriteSets& PicturesFor(const SpriteSets& mirror, const SpriteSets& puzzle) {
+  return mirror.inputSprites.empty() && mirror.spriteArray.empty() ? puzzle : mirror;
+}
+
 }  // namespace
 
 void RotateSupplements::Describe(Fields& fields) {
@@ -46,7 +51,9 @@ void SortSupplements::Describe(Fields& fields) {
 
 void SortSupplements::Validate(Complaints& complaints) const {
   const auto images = FindImages();
-  if (ValidateMirror(sort, images, complaints)) ValidateSets(images->ChildCount(), complaints);
+  if (ValidateMirror(sort, images, complaints)) {
+    PicturesFor(*this, *sort).ValidateSets(images->ChildCount(), complaints);
+  }
 }
 
 Ref<SceneObject> SortSupplements::FindImages() const {
@@ -59,7 +66,7 @@ Ref<SceneObject> SortSupplements::FindImages() const {
 
 void SortSupplements::Ready() {
   places = FindImages()->Children();
-  GroupSprites();
+  spriteArray = PicturesFor(*this, *sort).Sets();
 }
 
 void SortSupplements::ChangeSprites() {
@@ -73,9 +80,11 @@ void SwitchSupplements::Describe(Fields& fields) {
 
 void SwitchSupplements::Validate(Complaints& complaints) const {
   if (ValidateMirror(row, switchImages, complaints)) {
-    ValidateSets(switchImages->ChildCount(), complaints);
+    PicturesFor(*this, *row).ValidateSets(switchImages->ChildCount(), complaints);
   }
 }
+
+void SwitchSupplements::Ready() { spriteArray = PicturesFor(*this, *row).Sets(); }
 
 void SwitchSupplements::ChangeSprites() {
   // Authoring mode leaves mirrors unprepared.

@@ -61,7 +61,7 @@ class SwitchSupplements final : public Mirror, public SpriteSets {
   /// Its child i shows the state of slot i.
   Ref<SceneObject> switchImages;
 
-  void Ready() override { GroupSprites(); }
+  void Ready() override;
   void ChangeSprites();
   void Reflect() override { ChangeSprites(); }
 
