@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr int kHudOrder = 10001;
+constexpr float kOpeningSeconds = 0.25f;
 /// The right tenth of the screen.
 constexpr float kEdgeX = kScreenWidth * 0.4f;
 constexpr float kShortestSwipe = 30;
@@ -36,12 +37,14 @@ bool IsDraggableAt(Vec2 point) {
 
 }  // namespace
 
-void SideMenu::Describe(Fields& fields) { fields("canvas", canvas)("closeButton", closeButton); }
+void SideMenu::Describe(Fields& fields) { fields("canvas", canvas)("closeButton", closeButton)("drawer", drawer); }
 
 void SideMenu::WhenEnabled() {
   canvas->SortAt(SortingLayer::SideMenu, 1);
   closeButton->SetEnabled(false);
   Run(ArmCloseButton());
+  drawer->offset.x = drawer->Size().x;
+  Animate(OffsetToX(drawer, 0, kOpeningSeconds)).InRealTime();
 }
 
 void SideMenu::WhenDisabled() {
@@ -50,7 +53,7 @@ void SideMenu::WhenDisabled() {
 }
 
 Routine SideMenu::ArmCloseButton() {
-  co_await RealSeconds(0.25f);
+  co_await RealSeconds(kOpeningSeconds);
   closeButton->SetEnabled(true);
 }
 

@@ -14,6 +14,8 @@ class SideMenu final : public Component {
   Ref<Canvas> canvas;
   /// Deaf for a moment after opening, so that a double tap does not close the menu again.
   Ref<Button> closeButton;
+  /// Slides in from the right.
+  Ref<SceneObject> drawer;
 
   void Close() { Object().Hide(); }
 

@@ -76,8 +76,9 @@ Value Items::ReadItem(const Entry& item) {
 }
 
 Value Items::ReadAngle(const Value& angle) {
-  if (angle.IsText()) return Picture(angle);
+  if (angle.IsText()) return ReadAngle(angle.Record({{"angle", angle}}));
   std::vector<Entry> fields = TakeObjects(angle);
+  if (!angle.Has("showBackArrow")) fields.push_back({angle.Text("showBackArrow"), angle.Switch(true)});
   const std::vector<Value> touches = TouchPaths(angle);
   if (touches.size() > 1) touches[1].Fail("an angle has one touch region at most");
   if (!touches.empty()) fields.push_back({angle.Text("itemTouch"), touches[0]});
