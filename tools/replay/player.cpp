@@ -70,8 +70,15 @@ Ref<SceneObject> AwaitTarget(Session& session, std::string_view name,
   throw Failure(fmt::format("cannot tap \"{}\": {}", name, reasons));
 }
 
+/// A picture is tapped through the region that the kit lays over it.
+Objects TapTargets(std::string_view name) {
+  Objects targets = Matches(name);
+  std::ranges::copy(Matches(fmt::format("{}Touch", name)), std::back_inserter(targets));
+  return targets;
+}
+
 Ref<SceneObject> AwaitTarget(Session& session, std::string_view name) {
-  return AwaitTarget(session, name, [name] { return Matches(name); });
+  return AwaitTarget(session, name, [name] { return TapTargets(name); });
 }
 
 bool IsSeen(const Ref<SceneObject>& object) {
@@ -98,7 +105,7 @@ void Player::Tap(SceneObject& object) {
   Release();
 }
 
-bool Player::CanTap(std::string_view target) { return !Reachable(Matches(target)).empty(); }
+bool Player::CanTap(std::string_view target) { return !Reachable(TapTargets(target)).empty(); }
 
 void Player::Drag(const std::vector<std::string>& targets) {
   std::vector<Vec2> points;
