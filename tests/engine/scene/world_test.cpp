@@ -115,6 +115,17 @@ TEST_F(Scenes, AFaultNamesItsObjectAndDoesNotStopTheOthers) {
   EXPECT_EQ(probe->saved, 1);
 }
 
+TEST_F(Scenes, BoundCallsShowAndHideObjects) {
+  const auto menu = world->AddRoot("menu"), dialog = world->AddRoot("dialog");
+  dialog->Hide();
+  Event click;
+  click.calls = {{menu, "hide"}, {dialog, "show"}};
+
+  click.Raise();
+  EXPECT_FALSE(menu->IsShown());
+  EXPECT_TRUE(dialog->IsShown());
+}
+
 TEST_F(Scenes, ACopyPointsIntoItselfAndDropsWhatWasNotSaved) {
   const auto outside = world->AddRoot("outside");
   const auto view = world->AddRoot("view");
