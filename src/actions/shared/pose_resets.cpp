@@ -1,4 +1,5 @@
 #include "actions/shared/register.h"
+#include "actions/shared/reset_rotate.h"
 #include "core/scene_names.h"
 #include "core/vocabulary.h"
 #include "engine/scene/registry.h"
@@ -6,11 +7,6 @@
 
 namespace game {
 namespace {
-
-/// Stands its object upright.
-class ResetRotate final : public Component {
-  void WhenStarted() override { Object().rotation = 0; }
-};
 
 /// Gives every copy of its object the pose that the original started in, however that has moved
 /// since.

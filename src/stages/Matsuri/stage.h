@@ -1,0 +1,19 @@
+#pragma once
+
+#include "stages/vocabulary.h"
+
+namespace Matsuri {
+
+using namespace game;
+
+void AddActions(Registry& registry);
+void AddLoops(Registry& registry);
+void AddOpening(Registry& registry);
+
+inline void Register(Registry& registry) {
+  AddActions(registry);
+  AddLoops(registry);
+  AddOpening(registry);
+}
+
+}  // namespace Matsuri
