@@ -45,10 +45,10 @@ void Declare(CLI::App& line, app::Options& options) {
   line.add_flag("--debug", options.debug, "Debug tools and the whole log, on a save of its own");
   line.set_version_flag("--version", Version, "Print the version and exit");
 
-  CLI::Option_group& authors = *line.add_option_group("For authors");
-  authors.add_option("--content", options.contentFolder, "Play what latchkey-pack wrote here")
+  line.option_defaults()->group("For authors");
+  line.add_option("--content", options.contentFolder, "Play what latchkey-pack wrote here")
       ->option_text("FOLDER");
-  authors.add_option("--scene", options.firstScene, "Start in this scene")->option_text("NAME");
+  line.add_option("--scene", options.firstScene, "Start in this scene")->option_text("NAME");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,14 @@ namespace platform {
 namespace {
 
 constexpr int kBufferSamples = 1024;
+
+Subsystem StartAudio() {
+  // On a machine without a card, ALSA fills the console with its search for one.
+  if (std::error_code error; !std::filesystem::exists("/dev/snd", error)) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio", SDL_HINT_DEFAULT);
+  }
+  return {SDL_INIT_AUDIO, "reach the sound system"};
+}
 
 class Device {
  public:
@@ -48,7 +57,7 @@ class Device {
   }
 
  private:
-  Subsystem audio{SDL_INIT_AUDIO, "reach the sound system"};
+  Subsystem audio = StartAudio();
 };
 
 }  // namespace
