@@ -49,6 +49,8 @@ class Answer : public Component {
   /// A press is waiting for its check, and for how long it has.
   bool inputting = false;
   float timer = 0;
+  /// Presses are ignored until the last one has been shown.
+  bool animEnd = true;
   /// The quiet time between the last press and the check.
   float answerDelay = 0.15f;
   /// Once solved it lets taps through, and so cannot be solved twice.

@@ -16,6 +16,9 @@ struct CloudArray {
 /// 0 or 1, for each step.
 class CloudInput final : public Answer {
  public:
+  /// It takes a pick only while its clouds are open.
+  CloudInput() { animEnd = false; }
+
   /// The first is shown mirrored. Their buttons are bound to Input.
   List<Ref<SceneObject>> clouds;
   List<CloudArray> cloudArray;
@@ -48,8 +51,6 @@ class CloudInput final : public Answer {
   void ShutClouds();
   void OfferNextStep();
 
-  /// The clouds are open and wait for a pick.
-  bool animEnd = false;
   Sequence pendingOpening;
   Sequence cloudAnim;
   Sequence pickAnim;

@@ -59,7 +59,6 @@ class Order final : public Answer {
 
   /// False for a copy, which never blinks.
   bool prepared = false;
-  bool animEnd = true;
   Sequence pressAnim;
   Sequence guideAnim;
 };

@@ -29,8 +29,6 @@ class Rotate final : public SlotInput {
   void Show(int slot, int state) override;
   std::string Spell(int state) const override;
   std::optional<int> Read(const std::string& symbol) const override;
-
-  bool animEnd = true;
 };
 
 }  // namespace game

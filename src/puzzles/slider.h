@@ -24,8 +24,6 @@ class Slider final : public SlotInput {
   int StateCount(int /*slot*/) const override { return stageCount; }
   void Show(int slot, int state) override;
   Vec2 StopOf(int slot, int state) const;
-
-  bool animEnd = true;
 };
 
 }  // namespace game

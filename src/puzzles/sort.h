@@ -49,7 +49,6 @@ class Sort final : public PictureInput, public SpriteSets {
 
   /// The slot whose piece is lifted.
   int position = 0;
-  bool animEnd = true;
   Sequence lift;
 };
 

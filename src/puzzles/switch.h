@@ -21,8 +21,6 @@ class Switch final : public PictureInput, public SpriteSets {
  private:
   int StateCount(int slot) const override;
   void Show(int slot, int state) override;
-
-  bool animEnd = true;
 };
 
 }  // namespace game

@@ -77,10 +77,6 @@ Objects TapTargets(std::string_view name) {
   return targets;
 }
 
-Ref<SceneObject> AwaitTarget(Session& session, std::string_view name) {
-  return AwaitTarget(session, name, [name] { return TapTargets(name); });
-}
-
 bool IsSeen(const Ref<SceneObject>& object) {
   if (!object->IsActive()) return false;
   const auto graphic = object->Get<Graphic>();
@@ -94,7 +90,11 @@ bool IsSeen(const Ref<SceneObject>& object) {
 
 }  // namespace
 
-void Player::Tap(std::string_view target) { Tap(*AwaitTarget(*this, target)); }
+Ref<SceneObject> Player::Target(std::string_view name) {
+  return AwaitTarget(*this, name, [name] { return Matches(name); });
+}
+
+void Player::Tap(std::string_view target) { Tap(*Target(target)); }
 
 void Player::Tap(SceneObject& object) {
   const Ref target = &object;
@@ -120,7 +120,7 @@ void Player::DragBy(std::string_view target, Vec2 distance) {
   DragAlong({from, from + distance});
 }
 
-Vec2 Player::PointToPress(std::string_view target) { return *AimAt(*AwaitTarget(*this, target)); }
+Vec2 Player::PointToPress(std::string_view target) { return *AimAt(*Target(target)); }
 
 Vec2 Player::PointOver(std::string_view target) const {
   const Objects reached = Reachable(Matches(target));

@@ -28,6 +28,10 @@ class Player : public Session {
   /// wait for what the tap sets off.
   void Tap(std::string_view target);
   void Tap(engine::SceneObject& target);
+  /// The same, after letting the puzzle that it is part of finish showing the last press.
+  void TapInTurn(engine::SceneObject& target);
+  /// Waits as Tap does, and answers what it would tap.
+  engine::Ref<engine::SceneObject> Target(std::string_view name);
   /// Whether a tap would reach the target at this moment.
   bool CanTap(std::string_view target);
   /// Presses the first, moves over the others in turn and lets go on the last.

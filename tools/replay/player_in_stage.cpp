@@ -102,6 +102,17 @@ void Player::Inspect(std::string_view item) {
   Tap(SlotOf(item)->Object());
 }
 
+void Player::TapInTurn(SceneObject& object) {
+  constexpr float kLongestPressSeconds = 10;
+  const Ref target = &object;
+  const Ref<Answer> puzzle = object.Nearest<Answer>();
+  for (float waited = 0; puzzle && !puzzle->animEnd && waited < kLongestPressSeconds;
+       waited += kFrameSeconds) {
+    Step();
+  }
+  Tap(*target);
+}
+
 void Player::Press(std::string_view name, std::string_view buttons) {
   WaitUntilIdle();
   const Ref<Answer> puzzle = PuzzleCalled(name);
@@ -110,7 +121,7 @@ void Player::Press(std::string_view name, std::string_view buttons) {
     std::size_t index = all.size();
     std::from_chars(&symbol, &symbol + 1, index, 36);
     if (index >= all.size()) throw Failure(fmt::format("{} has no button {}", name, symbol));
-    Tap(*all[index]);
+    TapInTurn(*all[index]);
     WaitUntil([&] { return !puzzle || !puzzle->IsRunning() || !puzzle->inputting; }, "the check");
   }
 }

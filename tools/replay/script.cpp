@@ -59,7 +59,7 @@ void Tap(Run& run, const Words& words) {
       run.player.WaitUntilIdle();
       run.player.TapAt(*point);
     } else {
-      run.player.Tap(target);
+      run.player.TapInTurn(*run.player.Target(target));
     }
   }
 }
