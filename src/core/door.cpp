@@ -48,6 +48,7 @@ void Door::ReadyDoor() {
 }
 
 void Door::ReadySE() {
+  if (IsUnder(Object(), kHintRoot)) return;
   if (!IsCopy(*Object().Parent())) doorSound = AddEffectSource(se);
 }
 

@@ -14,6 +14,7 @@
 #include "core/pickup_obj.h"
 #include "core/room.h"
 #include "core/save_manager.h"
+#include "core/screen_shot.h"
 #include "core/side_menu.h"
 #include "core/sound_manager.h"
 #include "core/toggle.h"
@@ -42,6 +43,10 @@ void RegisterViews(Registry& registry) {
   registry.Add<CloseSwitches>("CloseSwitches").Offers("Close", &CloseSwitches::Close);
   registry.Add<ParticleManager>("ParticleManager");
   registry.Add<PickupObj>("PickupObj").Offers("OnClickObj", &PickupObj::OnClickObj);
+  registry.Add<ScreenShot>("ScreenShot")
+      .Offers("OnShotButton", &ScreenShot::OnShotButton)
+      .Offers("OpenScreenShotMenu", &ScreenShot::OpenScreenShotMenu)
+      .Offers("CloseScreenShotMenu", &ScreenShot::CloseScreenShotMenu);
 }
 
 void RegisterItems(Registry& registry) {

@@ -11,6 +11,7 @@
 #include "core/room.h"
 #include "core/scene_names.h"
 #include "engine/ui/canvas.h"
+#include "hints/hint.h"
 #include "puzzles/answer.h"
 #include "puzzles/mirrors.h"
 #include "puzzles/order.h"
@@ -154,6 +155,7 @@ void Room::UpdateSupplements() const {
 
 void Room::UpdateOtherSupplements() const {
   ForEach<CloudAnimation>(allElements, [](CloudAnimation& cloud) { cloud.cloudImage->alpha = 0; });
+  ForEach<HintHand>(allElements, [](HintHand& hand) { hand.Disappear(); });
 }
 
 void Room::AddCanvas() const {

@@ -22,6 +22,15 @@ Ref<SoundSource> AddEffectSource(const ClipRef& clip, SceneObject& holder) {
   return source;
 }
 
+void EnsureEffectSource(Ref<SoundSource>& source, const ClipRef& clip) {
+  if (source || !clip) return;
+  if (const auto holder = TheWorld().Find("_SE")) {
+    source = AddEffectSource(clip, *holder);
+  } else {
+    LogWarning("_SE オブジェクトが見つかりませんでした");
+  }
+}
+
 void MuteSoundsBelow(const SceneObject& group, bool mute) {
   for (const auto& object : group.Descendants()) {
     if (const auto source = object->Get<SoundSource>()) source->muted = mute;

@@ -22,6 +22,10 @@ Ref<SoundSource> SharedSound(std::string_view name);
 Ref<SoundSource> AddEffectSource(const ClipRef& clip);
 Ref<SoundSource> AddEffectSource(const ClipRef& clip, SceneObject& holder);
 
+/// Makes a source on "_SE" for a component that was given only a clip. In a scene without that
+/// holder it warns, and `source` stays empty.
+void EnsureEffectSource(Ref<SoundSource>& source, const ClipRef& clip);
+
 /// Mutes or unmutes the source of every object below `group`.
 void MuteSoundsBelow(const SceneObject& group, bool mute);
 

@@ -82,7 +82,8 @@ void CloudInput::OpenAfter(float seconds) {
 void CloudInput::CloudAnim() {
   ShowStep(static_cast<int>(input.size()) % StepCount());
   cloudAnim = NewSequence();
-  if (!IsUnder(Object(), kSideMenuRoot)) cloudAnim.Play(SharedSound("cloud"));
+  const bool isOnlyShown = IsUnder(Object(), kSideMenuRoot) || IsUnder(Object(), kScreenShotRoot);
+  if (!isOnlyShown) cloudAnim.Play(SharedSound("cloud"));
   AddOpening(cloudAnim);
   cloudAnim.OnComplete([this] { animEnd = true; });
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/register.h"
 #include "engine/particles/register.h"
 #include "engine/ui/register.h"
+#include "hints/register.h"
 #include "puzzles/register.h"
 #include "shell/register.h"
 #include "stages/stage_scripts.h"
@@ -21,6 +22,7 @@ void RegisterGameClasses(engine::Registry& registry) {
   RegisterActions(registry);
   RegisterPuzzles(registry);
   RegisterShell(registry);
+  RegisterHints(registry);
   RegisterAds(registry);
   RegisterStageScripts(registry);
 }

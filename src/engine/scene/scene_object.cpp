@@ -65,6 +65,14 @@ Ref<SceneObject> SceneObject::Child(std::string_view path) const {
   return found;
 }
 
+Ref<SceneObject> SceneObject::FindBelow(std::string_view wanted) const {
+  for (const auto& child : children) {
+    if (child->name == wanted) return child.get();
+    if (auto found = child->FindBelow(wanted)) return found;
+  }
+  return {};
+}
+
 List<Ref<SceneObject>> SceneObject::Children() const {
   List<Ref<SceneObject>> list;
   for (const auto& child : children) list.push_back(child.get());

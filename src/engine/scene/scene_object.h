@@ -56,6 +56,8 @@ class SceneObject final : public Entity, public Placement {
   /// By a path such as "Panel/Background", shown or not. Child faults where FindChild is empty.
   Ref<SceneObject> FindChild(std::string_view path) const;
   Ref<SceneObject> Child(std::string_view path) const;
+  /// The first descendant of that name, shown or not.
+  Ref<SceneObject> FindBelow(std::string_view wanted) const;
   /// Snapshots, so the tree may change while they are walked. Descendants come depth first.
   List<Ref<SceneObject>> Children() const;
   List<Ref<SceneObject>> Descendants() const;
@@ -86,6 +88,10 @@ class SceneObject final : public Entity, public Placement {
   /// On an active object the new component is created and enabled before this returns.
   template <class T>
   Ref<T> Add();
+  template <class T>
+  Ref<T> GetOrAdd() {
+    return Get<T>() ? Get<T>() : Add<T>();
+  }
   Component& Attach(std::shared_ptr<Component> component);
 
   /// Calls the operation on every component that has it, if the object is active. A message that

@@ -82,6 +82,14 @@ void Sequence::Restart() {
   Resume();
 }
 
+void Sequence::ShowStart() {
+  IfLive([](Timeline& t) { t.ShowStart(); });
+}
+
+void Sequence::ShowPresent() {
+  IfLive([](Timeline& t) { t.ShowPresent(); });
+}
+
 void Sequence::Finish() {
   IfLive([](Timeline& t) { t.Finish(); });
 }

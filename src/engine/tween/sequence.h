@@ -60,6 +60,9 @@ class Sequence {
   /// Puts the start values back, without callbacks, and pauses.
   void Rewind();
   void Restart();
+  /// A look at the start values and back again. Its time stands still and no callback is made.
+  void ShowStart();
+  void ShowPresent();
   /// Jumps to the end of the last repeat, with every callback on the way. Not for endless ones.
   void Finish();
   /// Stops where it is.

@@ -158,6 +158,28 @@ void Timeline::Rewind() {
   pass = 0;
 }
 
+void Timeline::ShowStart() {
+  if (!begun) return;
+  // On the way back every tween has had its turn, and `order` has the last one first.
+  const std::size_t count = Backwards() ? order.size() : started;
+  for (std::size_t i = 0; i < count; ++i) {
+    Step& step = *order[Backwards() ? i : count - 1 - i];
+    if (step.tween) step.tween->ShowAt(-1);
+  }
+}
+
+void Timeline::ShowPresent() {
+  if (!begun) return;
+  const double time = Backwards() ? length - position : position;
+  const std::size_t count = Backwards() ? order.size() : started;
+  for (std::size_t i = 0; i < count; ++i) {
+    Step& step = *order[Backwards() ? count - 1 - i : i];
+    if (step.tween && step.start <= time + kInstant) {
+      step.tween->ShowAt(std::max(time - step.start, 0.0));
+    }
+  }
+}
+
 void Timeline::Finish() {
   if (loops == kForever || std::isinf(length)) return;
   playing = true;

@@ -29,6 +29,8 @@ class Timeline {
   void FollowOwners();
   void Advance(double seconds);
   void Rewind();
+  void ShowStart();
+  void ShowPresent();
   void Finish();
   void Discard();
   /// Lets go of what the steps captured, which may include a handle to this.
