@@ -6,6 +6,7 @@
 #include "core/save_data.h"
 #include "core/save_manager.h"
 #include "core/scene_names.h"
+#include "core/screen_shot.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweens.h"
 
@@ -46,7 +47,7 @@ void GameManager::PrepareDebugStart() {
   SetEnableFlags(minigame ? MiniGameManager::instance->miniGameStartFlagID : maxEnableFlagID);
   TheWorld().Prefs().Remove(MiniGameManager::SwapKey(stageName));
   TheWorld().Prefs().Flush();
-  SaveData::SetBool(stageName + "Camera", false);
+  SaveData::SetBool(ScreenShot::UnlockKey(stageName), false);
   SaveData::SetInt("CoinCount", kDebugCoins);
   SaveData::Save();
   LogInfo("データセット");
