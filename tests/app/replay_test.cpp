@@ -18,6 +18,7 @@ TEST_F(Replay, FindsAWayToWhateverAPlayerCouldTap) {
     tap Left/Twin;  expect hidden Lamp Knob
     tap Last;       expect shown /Canvas/Lamp   # after scrolling
     tap 175,667;    expect not shown Lamp
+    tap Sticker;    expect shown Lamp           # a picture on a button
   )");
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/screen.h"
 
 namespace replay {
@@ -64,7 +65,7 @@ std::vector<Vec2> PointsOn(const SceneObject& object) {
   for (const Vec2 probe : Probes()) {
     for (const auto& visual : visuals) {
       const Vec2 local = visual->Area().min + visual->Area().Size() * probe;
-      if (!visual->IsHitAt(local)) continue;
+      if (!visual->IsHitAt(local) && !IsMerePicture(object)) continue;
       const Vec2 point = visual->Object().ToWorld().Point(local);
       if (kWholeScreen.Contains(point)) points.push_back(point);
       if (points.size() == kMostPoints) return points;
@@ -76,10 +77,17 @@ std::vector<Vec2> PointsOn(const SceneObject& object) {
 bool IsHitThrough(const SceneObject& pressed, Ref<SceneObject> hit) {
   if (hit.Get() == &pressed) return true;
   const auto handler = hit->Nearest<PointerTarget>();
-  return handler && &handler->Object() == &pressed;
+  if (!handler) return false;
+  if (!IsMerePicture(pressed)) return &handler->Object() == &pressed;
+  return hit->Nearest<Canvas>() == pressed.Nearest<Canvas>() && !IsDisabled(handler->Object());
 }
 
 }  // namespace
+
+bool IsMerePicture(const SceneObject& object) {
+  const auto graphic = object.Get<Graphic>();
+  return graphic && !graphic->takesHits && graphic->color.a > 0 && !object.Get<PointerTarget>();
+}
 
 bool Reaches(SceneObject& target, Vec2 point) {
   const auto hits = TheScreen().HitsAt(point);
@@ -123,6 +131,7 @@ std::string WhyUnreachable(SceneObject& target) {
                                                             : " is off the screen");
   }
   const auto hits = TheScreen().HitsAt(points.front());
+  if (IsMerePicture(pressed)) return path + " is a picture with nothing of its view to tap on it";
   if (std::ranges::any_of(hits, [&](const auto& hit) { return IsWithin(hit, pressed); })) {
     return path + " is covered by " + hits.front()->Path();
   }

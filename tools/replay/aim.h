@@ -7,6 +7,9 @@
 
 namespace replay {
 
+/// It takes no taps itself. To tap it is to tap whatever its own canvas has on that spot.
+bool IsMerePicture(const engine::SceneObject& object);
+
 /// Whether a finger at the point would press the target, and nothing in front of it.
 bool Reaches(engine::SceneObject& target, engine::Vec2 point);
 

@@ -28,7 +28,11 @@ void BringIntoView(SceneObject& target) {
   if (const auto area = target.Parent()->Nearest<ScrollArea>()) area->Reveal(target);
 }
 
+/// A picture counts only where the name fits nothing else that is active.
 Objects Reachable(Objects candidates) {
+  std::erase_if(candidates, [](const auto& object) { return !object->IsActive(); });
+  const auto isPicture = [](const auto& object) { return IsMerePicture(*object); };
+  if (!std::ranges::all_of(candidates, isPicture)) std::erase_if(candidates, isPicture);
   std::erase_if(candidates, [](const auto& object) { return !AimAt(*object); });
   return candidates;
 }
