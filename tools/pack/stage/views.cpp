@@ -16,8 +16,7 @@ std::string RoomOf(const std::string& path) {
 Views::Views(const Catalog& catalog, const Value& origin, Problems& problems) : origin(origin) {
   for (const std::string& path : catalog.viewSheets) {
     const Value at = Value::Place(catalog.sheets.at(path).file, 1);
-    views[path] = {
-        at, {at.Record({{"draw", at.Text(path)}, {"unique", at.Switch(true)}, {"View", {}}})}};
+    Add(path, at.Text(path));
   }
   for (const auto& [path, entry] : catalog.views) problems.Try([&] { Describe(entry); });
   for (const auto& [path, view] : views) problems.Try([&] { CheckWayIn(path, view); });
@@ -28,7 +27,14 @@ Views::Views(const Catalog& catalog, const Value& origin, Problems& problems) : 
   });
 }
 
+void Views::Add(const std::string& path, const Value& sheet) {
+  views[path] = {
+      sheet, {sheet.Record({{"draw", sheet}, {"unique", sheet.Switch(true)}, {"View", {}}})}};
+}
+
 void Views::Describe(const Entry& entry) {
+  const Value borrowed = entry.value["draw"];
+  if (!Has(entry.Name()) && !borrowed.IsNothing()) Add(entry.Name(), borrowed);
   Need(entry.key);
   std::vector<Entry> entries = entry.value.Entries();
   if (std::erase_if(entries, [](const Entry& key) { return key.Name() == "from"; }) > 0) {

@@ -29,6 +29,7 @@ class Views {
     Value from;
   };
 
+  void Add(const std::string& path, const Value& sheet);
   void Describe(const Entry& entry);
   void CheckWayIn(const std::string& path, const View& view) const;
   void Need(const Value& path) const;
