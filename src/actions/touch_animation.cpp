@@ -32,6 +32,10 @@ void TouchAnimation::ReadyParticle() {
   }
 }
 
+void TouchAnimation::ShowCanvasGroups() const {
+  for (const auto& group : canvasGroups) group->Object().Show();
+}
+
 void TouchAnimation::InvisibleAnimImage() {
   for (const auto& image : images) image->color = kClearWhite;
   for (const auto& group : canvasGroups) group->alpha = 0;

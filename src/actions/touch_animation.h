@@ -33,6 +33,9 @@ class TouchAnimation : public Action {
 
  protected:
   void WhenStarted() override;
+
+  /// In the item dialog, whichever action came before has hidden the pictures of all the others.
+  void ShowCanvasGroups() const;
 };
 
 }  // namespace game

@@ -43,6 +43,7 @@ class UseKey final : public UseAction {
     const auto inserted = canvasGroups[0], turned = canvasGroups[1];
     const auto unlocked = canvasGroups[2], opened = canvasGroups[3];
 
+    ShowCanvasGroups();
     story.Then(FadeIn(inserted, 1)).Wait(0.3f);
     story.Play(ses[1]).Then(FadeIn(turned, 1));
     story.Then(FadeIn(unlocked, 0.7f).Linear()).Wait(1.2f);

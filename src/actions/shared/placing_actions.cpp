@@ -114,7 +114,7 @@ class CombineItem final : public Placing {
   void Storyboard(Sequence& story) override {
     const auto together = canvasGroups[0], combined = canvasGroups.back();
 
-    together->Object().Show();
+    ShowCanvasGroups();
     story.Play(ses[0]).Then(FadeIn(together, 0.6f));
     if (canvasGroups.Count() == 3) story.Wait(0.5f).Then(FadeIn(canvasGroups[1], 0.6f));
     if (HasSequel()) story.Wait(0.5f).Play(ses[1]).Then(FadeIn(combined, 0.6f));
