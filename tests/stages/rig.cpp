@@ -1,5 +1,7 @@
 #include "stages/rig.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "actions/answer_animation.h"
@@ -172,11 +174,7 @@ void Rig::SetFlag(float id) {
   flags.newFlags[flags.PositionOf(id)].enable = true;
 }
 
-std::string Rig::Heard() const {
-  std::string heard;
-  for (const std::string& clip : sounds.Heard()) heard += (heard.empty() ? "" : " ") + clip;
-  return heard;
-}
+std::string Rig::Heard() const { return fmt::to_string(fmt::join(sounds.Heard(), " ")); }
 
 void Rig::ExpectHeard(const char* expected) const {
   if (!expected) return;
