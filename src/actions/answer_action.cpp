@@ -131,6 +131,7 @@ void AnswerAction::Accept(Answer& puzzle) {
   };
   if (puzzle.answerAnim) {
     answerAnim = puzzle.answerAnim;
+    ItemDialog::instance->ReadyAnimImagesOf(*answerAnim);
     answerAnim->Ready();
     answerAnim->onComplete = std::exchange(onComplete, [played = answerAnim] { played->Play(); });
     itemDialogCloseButton->Hide();

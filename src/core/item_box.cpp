@@ -108,6 +108,7 @@ bool ItemBox::PlayGetItemAnim(const Item& item) {
   const Ref<Image> picture = (*itemDialogSlot)->image;
 
   picture->sprite = item.beforeSprite;
+  ItemDialog::instance->ReadyAnimImagesOf(*item.getItemAnim);
   item.getItemAnim->PlayGetItem();
   Obstruct::instance->OnPanel(true);
   item.getItemAnim->onComplete = [picture, after = item.sprite] {

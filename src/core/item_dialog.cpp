@@ -1,5 +1,6 @@
 #include "core/item_dialog.h"
 
+#include "actions/action.h"
 #include "core/item_box.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_system.h"
@@ -64,6 +65,18 @@ void ItemDialog::HideAnimImages() const {
       image->color.a = 0;
     }
     picture->Hide();
+  }
+}
+
+void ItemDialog::ReadyAnimImagesOf(const Action& action) const {
+  const auto ready = [&](SceneObject& picture, float alpha) {
+    if (alpha == 0 && picture.Parent() == itemDialogAnimImages) picture.Show();
+  };
+  for (const auto& image : action.images) {
+    if (image) ready(image->Object(), image->color.a);
+  }
+  for (const auto& group : action.canvasGroups) {
+    if (group) ready(group->Object(), group->alpha);
   }
 }
 

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class Action;
+
 /// The close-up of one item, where it is turned, combined with another or solved as a puzzle.
 class ItemDialog final : public Component {
  public:
@@ -40,6 +42,8 @@ class ItemDialog final : public Component {
   void CloseDialog();
   /// Clears away what an action has left among the action pictures.
   void HideAnimImages() const;
+  /// That hides those of later actions too. This brings one action's back, still transparent.
+  void ReadyAnimImagesOf(const Action& action) const;
 
   /// To the next view, or to that entry of the item's angles. Past the last, nothing happens.
   void ChangeAngle();

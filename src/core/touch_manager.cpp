@@ -113,6 +113,7 @@ void TouchManager::LogTheTap() const {
 
 void TouchManager::PlayAction(void (TouchManager::*completion)()) {
   Obstruct::instance->OnPanel(true);
+  ItemDialog::instance->ReadyAnimImagesOf(*touchAnimation);
   touchAnimation->ReadySE();
   touchAnimation->Play();
   if (touchAnimation->itemDialogAnim) touchAnimation->itemDialogCloseButton->Hide();
