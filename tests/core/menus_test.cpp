@@ -20,8 +20,10 @@ TEST_F(Menu, OpensOnASwipeInFromTheEdgeOfTheView) {
   const struct {
     Vec2 from, to;
     bool opens;
-  } cases[] = {{{290, 0}, {100, 0}, false},  {{340, 0}, {320, 0}, false},
-               {{340, 0}, {280, 200}, false}, {{340, 0}, {280, 20}, true}};
+  } cases[] = {{{290, 0}, {100, 0}, false},
+               {{340, 0}, {320, 0}, false},
+               {{340, 0}, {280, 200}, false},
+               {{340, 0}, {280, 20}, true}};
   for (const auto& c : cases) {
     DragAlong({c.from, c.to});
     Step();
@@ -142,6 +144,7 @@ TEST_F(DebugPanel, ADebugStartBeginsPartWayThrough) {
   game->maxEnableFlagID = kTakeHandle;
   game->items = {kHead};
   TheWorld().Adopt(root);
+  Step();
 
   Play("wait; crash; expect done takeKey takeHandle; expect not done dials; expect items head");
   EXPECT_EQ(SaveData::GetInt("CoinCount"), 5000);

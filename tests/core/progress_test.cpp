@@ -144,8 +144,12 @@ TEST_F(Progress, ARestartCutShortDoesNotCostTheNextMiniGameItsItems) {
 }
 
 TEST_F(Progress, PlayGoesOnWithAFullDiskAndTheNextSaveCatchesUp) {
+  PlayThrough("makeHammer");
+  Play("right 2; tap 5 51; select hammer");
   watched.isFull = true;
-  PlayThrough("breakJar");
+  Tap("jar");
+  WaitUntilIdle();
+  Tap("CloseButton");
   ExpectError("could not be saved");
 
   watched.isFull = false;

@@ -74,7 +74,7 @@ Ref<SceneObject> AwaitTarget(Session& session, std::string_view name,
   throw Failure(fmt::format("cannot tap \"{}\": {}", name, reasons));
 }
 
-/// A picture is tapped through the region that the kit lays over it.
+/// A picture that the kit gave a region of its own waits for that, whatever else lies there.
 Objects TapTargets(std::string_view name) {
   Objects targets = Matches(name);
   std::ranges::copy(Matches(fmt::format("{}Touch", name)), std::back_inserter(targets));
@@ -95,7 +95,7 @@ bool IsSeen(const Ref<SceneObject>& object) {
 }  // namespace
 
 Ref<SceneObject> Player::Target(std::string_view name) {
-  return AwaitTarget(*this, name, [name] { return Matches(name); });
+  return AwaitTarget(*this, name, [name] { return TapTargets(name); });
 }
 
 void Player::Tap(std::string_view target) { Tap(*Target(target)); }
