@@ -94,9 +94,10 @@ TEST_F(Progress, TheStageIsPlayedToTheEndOfItsMiniGame) {
   ReturnToTheGameScene();
   EXPECT_THAT(Items(), ElementsAre("fish"));
 
+  Play("tap WantedButton");
   Play("left; expect not tappable door; left; use fish cat; tap CloseButton");
   Play("use yarn catAgain; wait scene Attic_ClearScene");
-  EXPECT_TRUE(IsDone("feedCat"));
+  EXPECT_EQ(Flags().GetMinEnableFlag(), 9) << "only the last exit, which sets no flag, is left";
 
   FadeManager::FadeOut(1, 0);
   WaitForScene("SelectScene");
