@@ -27,7 +27,8 @@ bool WriteIfChanged(const std::string& file, std::string_view bytes) {
 std::vector<std::string> FilesBelow(const std::string& folder) {
   std::vector<std::string> files;
   if (!fs::is_directory(folder)) return files;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+  constexpr auto kFollowLinks = fs::directory_options::follow_directory_symlink;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, kFollowLinks)) {
     if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) {
       files.push_back(entry.path().lexically_relative(folder));
     }
