@@ -78,7 +78,8 @@ Value Items::ReadItem(const Entry& item) {
 Value Items::ReadAngle(const Value& angle) {
   if (angle.IsText()) return ReadAngle(angle.Record({{"angle", angle}}));
   std::vector<Entry> fields = TakeObjects(angle);
-  if (!angle.Has("showBackArrow")) fields.push_back({angle.Text("showBackArrow"), angle.Switch(true)});
+  if (!angle.Has("showBackArrow"))
+    fields.push_back({angle.Text("showBackArrow"), angle.Switch(true)});
   const std::vector<Value> touches = TouchPaths(angle);
   if (touches.size() > 1) touches[1].Fail("an angle has one touch region at most");
   if (!touches.empty()) fields.push_back({angle.Text("itemTouch"), touches[0]});
@@ -126,6 +127,13 @@ std::map<std::string, int> Items::Numbers() const {
 
 bool Items::HasInput(const std::string& name) const {
   return std::ranges::count(objects.at("inputs"), name, &Entry::Name) > 0;
+}
+
+Value Items::AddHand(const Value& element) {
+  objects["pictures"].push_back(
+      {element.Text("Hands"), element.Record({{"sheet", element.Text("items")},
+                                              {"Hand", element.Record({{"at", element}})}})});
+  return element.Text("ItemAnim/Hands/hand-" + element.AsText());
 }
 
 void Items::ExtendInput(const Value& name, const Value& description) {

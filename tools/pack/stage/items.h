@@ -22,6 +22,8 @@ class Items {
   bool HasInput(const std::string& name) const;
   /// Says more about a puzzle in the dialog.
   void ExtendInput(const Value& name, const Value& description);
+  /// Adds a hand that points at an element of the items' sheet, and returns the path to it.
+  Value AddHand(const Value& element);
   static std::string InputPath(const std::string& name) { return "ItemInputs/" + name; }
 
   /// `items`, `itemTouches`, `itemInputs`, `itemPictures` and `itemParticles`.

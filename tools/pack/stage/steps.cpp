@@ -81,9 +81,9 @@ Value Steps::ReadTile(const Value& tile) {
   const bool showsItem =
       items.Has(subject.AsText()) && !(isAboutPuzzle && items.HasInput(subject.AsText()));
 
-  std::vector<std::string> keys = {kind.AsText(), "item", "comment", "hands"};
+  std::vector<std::string> keys = {kind.AsText(), "item", "comment", "point", "hands"};
   for (const char* key :
-       showsItem ? std::array{"angle", "offset", "anim"} : std::array{"point", "stress", "door"}) {
+       showsItem ? std::vector{"angle", "offset", "anim"} : std::vector{"stress", "door"}) {
     keys.emplace_back(key);
   }
   tile.AllowKeys(keys, showsItem ? "a tile that shows an item" : "a tile that shows a view");
@@ -93,7 +93,7 @@ Value Steps::ReadTile(const Value& tile) {
                       {"<<", showsItem ? ShowItem(tile, subject) : ShowObject(tile, subject)}});
 }
 
-Value Steps::ShowItem(const Value& tile, const Value& item) const {
+Value Steps::ShowItem(const Value& tile, const Value& item) {
   const std::vector<Value> offset = tile["offset"].Items();
   if (!offset.empty() && offset.size() != 2) tile["offset"].Fail("expected [x, y]");
   const Value detail = tile.Record({{"hintItem", item},
@@ -101,7 +101,9 @@ Value Steps::ShowItem(const Value& tile, const Value& item) const {
                                     {"offsetX", offset.empty() ? Value() : offset[0]},
                                     {"offsetY", offset.empty() ? Value() : offset[1]},
                                     {"hintItemAnim", tile["anim"]}});
-  return tile.Record({{"hintItemDetail", detail}, {"hands", tile["hands"]}});
+  std::vector<Value> hands = tile["hands"].Items();
+  for (const Value& element : tile["point"].Items()) hands.push_back(items.AddHand(element));
+  return tile.Record({{"hintItemDetail", detail}, {"hands", tile.List(hands)}});
 }
 
 Value Steps::ShowObject(const Value& tile, const Value& subject) {

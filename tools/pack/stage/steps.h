@@ -31,7 +31,7 @@ class Steps {
  private:
   void AddHint(const Entry& step);
   Value ReadTile(const Value& tile);
-  Value ShowItem(const Value& tile, const Value& item) const;
+  Value ShowItem(const Value& tile, const Value& item);
   Value ShowObject(const Value& tile, const Value& subject);
 
   Value origin;
