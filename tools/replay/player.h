@@ -62,6 +62,13 @@ class Player : public Session {
   /// for each press to be checked.
   void Press(std::string_view puzzle, std::string_view buttons);
 
+  /// Opens the hint screen, unlocks and zooms every tile of the current step, reads its text and
+  /// closes the screen again, all by taps. `look` is called at "tiles", "zoom0"... and "text".
+  void ReadHints(const std::function<void(const std::string& page)>& look = {});
+  /// These two are for an open hint screen. The player is given the coins that a tile costs.
+  void UnlockHint(int tile);
+  void ZoomHint(int tile);
+
   /// The one object that the name fits, active or not.
   engine::Ref<engine::SceneObject> Object(std::string_view name) const;
   template <class T>

@@ -115,6 +115,12 @@ void Shot(Run& run, const Words& words) {
   Snap(run, words);
 }
 
+void Hints(Run& run, const Words& words) {
+  run.player.ReadHints([&](const std::string& page) {
+    if (!words.empty()) Snap(run, {words[0] + "-" + page});
+  });
+}
+
 void Look(Run& run, const Words&) {
   Settle(run.player);
   fmt::print("{}", Survey(run.player));
@@ -151,6 +157,7 @@ const std::map<std::string, Verb> kVerbsOfARunningApp = {
     {"wait", {0, 2, Wait}},
     {"shot", {1, 1, Shot}},
     {"snap", {1, 1, Snap}},
+    {"hints", {0, 1, Hints}},
     {"look", {0, 0, Look}},
     {"tree", {1, 1, [](Run& r, const Words& w) { fmt::print("{}", Outline(*r.player.Object(w[0]))); }}},
     {"expect", {1, kMany, [](Run& r, const Words& w) { Expect(r.player, w); }}},
