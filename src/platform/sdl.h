@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,7 @@ T* Checked(T* result, const std::string& doing) {
 class Subsystem {
  public:
   Subsystem(Uint32 flag, const std::string& purpose) : flag(flag) {
+    [[maybe_unused]] static const int quitsWithTheProcess = std::atexit(SDL_Quit);
     if (SDL_InitSubSystem(flag) != 0) ThrowSdlError(purpose);
   }
   ~Subsystem() { SDL_QuitSubSystem(flag); }

@@ -99,7 +99,10 @@ Speakers::~Speakers() = default;
 void Speakers::Follow(std::span<const engine::Voice> voices) {
   if (!state->thread.joinable()) {
     if (voices.empty()) return;
-    state->thread = std::jthread([self = state.get()](std::stop_token stop) { self->Serve(stop); });
+    state->thread = std::jthread([self = state.get()](std::stop_token stop) {
+      self->Serve(stop);
+      SDL_TLSCleanup();
+    });
   }
 
   const std::scoped_lock lock(state->mutex);

@@ -170,3 +170,11 @@ void Window::Deliver(engine::World& world, engine::Screen& screen) {
 bool OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 }  // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+/// Once the graphics driver is unloaded, the leak checker takes all that it kept for our leaks.
+extern "C" int dlclose(void*) { return 0; }
+/// SDL leaves its message bus connected at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
