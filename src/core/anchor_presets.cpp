@@ -21,14 +21,22 @@ std::optional<Rect> AnchorsOf(AnchorPresets preset) {
     return Rect{GridPoint(index), GridPoint(index)};
   }
   switch (preset) {
-    case VertStretchLeft: return Rect{{0, 0}, {0, 1}};
-    case VertStretchRight: return Rect{{1, 0}, {1, 1}};
-    case VertStretchCenter: return Rect{{0.5f, 0}, {0.5f, 1}};
-    case HorStretchTop: return Rect{{0, 1}, {1, 1}};
-    case HorStretchMiddle: return Rect{{0, 0.5f}, {1, 0.5f}};
-    case HorStretchBottom: return Rect{{0, 0}, {1, 0}};
-    case StretchAll: return Rect{{0, 0}, {1, 1}};
-    default: return std::nullopt;
+    case VertStretchLeft:
+      return Rect{{0, 0}, {0, 1}};
+    case VertStretchRight:
+      return Rect{{1, 0}, {1, 1}};
+    case VertStretchCenter:
+      return Rect{{0.5f, 0}, {0.5f, 1}};
+    case HorStretchTop:
+      return Rect{{0, 1}, {1, 1}};
+    case HorStretchMiddle:
+      return Rect{{0, 0.5f}, {1, 0.5f}};
+    case HorStretchBottom:
+      return Rect{{0, 0}, {1, 0}};
+    case StretchAll:
+      return Rect{{0, 0}, {1, 1}};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -43,7 +51,8 @@ void SetAnchor(Placement& source, AnchorPresets preset, Vec2 offset) {
 }
 
 void SetPivot(Placement& source, PivotPresets preset) {
-  if (const int index = static_cast<int>(preset); IsGridPoint(index)) source.pivot = GridPoint(index);
+  if (const int index = static_cast<int>(preset); IsGridPoint(index))
+    source.pivot = GridPoint(index);
 }
 
 }  // namespace game

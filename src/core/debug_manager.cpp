@@ -93,10 +93,18 @@ void DebugManager::CheckAnswerNeedFlagID() const {
   answerNeedFlagID->text = "NeedFlag:" + (needed.empty() ? "未設定" : JoinIds(needed));
 }
 
-void DebugManager::ToggleForceCorrect() { Apply(*forceCorrectToggle, GameManager::instance->forceCorrect); }
-void DebugManager::ToggleForceUseItem() { Apply(*forceUseItemToggle, GameManager::instance->forceUseItem); }
-void DebugManager::ToggleOpenAllHints() { Apply(*openAllHintsToggle, GameManager::instance->openAllHints); }
-void DebugManager::ToggleDebugTouch() { Apply(*debugTouchToggle, GameManager::instance->debugTouch); }
+void DebugManager::ToggleForceCorrect() {
+  Apply(*forceCorrectToggle, GameManager::instance->forceCorrect);
+}
+void DebugManager::ToggleForceUseItem() {
+  Apply(*forceUseItemToggle, GameManager::instance->forceUseItem);
+}
+void DebugManager::ToggleOpenAllHints() {
+  Apply(*openAllHintsToggle, GameManager::instance->openAllHints);
+}
+void DebugManager::ToggleDebugTouch() {
+  Apply(*debugTouchToggle, GameManager::instance->debugTouch);
+}
 
 void DebugManager::ApplyEnableFlagID() {
   const std::string& typed = inputEnableFlagID->text;

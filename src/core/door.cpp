@@ -30,7 +30,8 @@ void DoorParticle::Describe(Fields& fields) {
 }
 
 void Door::Describe(Fields& fields) {
-  fields("open", open)("doorImage", doorImage)("closeSprite", closeSprite)("openSprite", openSprite);
+  fields("open", open)("doorImage", doorImage)("closeSprite", closeSprite)("openSprite",
+                                                                           openSprite);
   fields("enableTouches", enableTouches)("doorParticle", doorParticle);
   fields("se", se)("duration", duration);
 }
@@ -91,7 +92,8 @@ void Door::SwingOpen() {
   doorImage->sprite = openSprite;
   ShowContents();
   AppearParticle();
-  swing = Animate(FadeIn(doorCanvas, duration).Linear()).OnComplete([this] { SwitchTouches(true); });
+  swing =
+      Animate(FadeIn(doorCanvas, duration).Linear()).OnComplete([this] { SwitchTouches(true); });
 }
 
 void Door::SwingShut() {
@@ -99,7 +101,8 @@ void Door::SwingShut() {
     ShowClosed();
     FinishShutting();
   } else {
-    swing = Animate(FadeOut(doorCanvas, duration).Linear()).OnComplete([this] { FinishShutting(); });
+    swing =
+        Animate(FadeOut(doorCanvas, duration).Linear()).OnComplete([this] { FinishShutting(); });
   }
 }
 

@@ -10,10 +10,12 @@ namespace game {
 
 Choices ChoicesOf(Item::Name) {
   static constexpr std::string_view kNames[] = {
-      "None", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
-      "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen",
-      "nineteen", "twenty", "twentyone", "twentytwo", "twentythree", "twentyfour", "twentyfive",
-      "twentysix", "twentyseven", "twentyeight", "twentynine", "thirty"};
+      "None",       "one",        "two",       "three",       "four",        "five",
+      "six",        "seven",      "eight",     "nine",        "ten",         "eleven",
+      "twelve",     "thirteen",   "fourteen",  "fifteen",     "sixteen",     "seventeen",
+      "eighteen",   "nineteen",   "twenty",    "twentyone",   "twentytwo",   "twentythree",
+      "twentyfour", "twentyfive", "twentysix", "twentyseven", "twentyeight", "twentynine",
+      "thirty"};
   return kNames;
 }
 

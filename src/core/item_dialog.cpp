@@ -25,7 +25,8 @@ void ItemDialog::Describe(Fields& fields) {
 
 void ItemDialog::OpenDialog(const Item& item) {
   HideChildren(*itemDialogTouches);
-  for (const auto& effect : itemDialogParticles->AllInTree<ParticleSystem>()) effect->StopAndClear();
+  for (const auto& effect : itemDialogParticles->AllInTree<ParticleSystem>())
+    effect->StopAndClear();
   HideChildren(*itemInputs);
 
   const Item shown = ItemGenerator::instance->Spawn(item.name).value();

@@ -15,11 +15,16 @@ Choices ChoicesOf(Language::Name) {
 
 Language::Name DeviceLanguage() {
   switch (services::Get().device.language) {
-    case services::SystemLanguage::Japanese: return JP;
-    case services::SystemLanguage::Korean: return KO;
-    case services::SystemLanguage::SimplifiedChinese: return CN;
-    case services::SystemLanguage::TraditionalChinese: return TW;
-    default: return EN;
+    case services::SystemLanguage::Japanese:
+      return JP;
+    case services::SystemLanguage::Korean:
+      return KO;
+    case services::SystemLanguage::SimplifiedChinese:
+      return CN;
+    case services::SystemLanguage::TraditionalChinese:
+      return TW;
+    default:
+      return EN;
   }
 }
 
@@ -31,11 +36,16 @@ Language::Name CurrentLanguage() {
 
 const std::string& Translations::In(Language::Name language) const {
   switch (language) {
-    case JP: return jp;
-    case KO: return ko;
-    case CN: return cn;
-    case TW: return tw;
-    default: return en;
+    case JP:
+      return jp;
+    case KO:
+      return ko;
+    case CN:
+      return cn;
+    case TW:
+      return tw;
+    default:
+      return en;
   }
 }
 
@@ -49,11 +59,15 @@ void Translations::DescribeAsLabel(Fields& fields) {
 
 FontFace LanguageFonts::For(Language::Name language) const {
   switch (language) {
-    case KO: return font_Ko;
-    case CN: return font_Chinese;
+    case KO:
+      return font_Ko;
+    case CN:
+      return font_Chinese;
     case TW:
-      return font_Chinese == FontFace::SimplifiedChinese ? FontFace::TraditionalChinese : font_Chinese;
-    default: return font_JpEn;
+      return font_Chinese == FontFace::SimplifiedChinese ? FontFace::TraditionalChinese
+                                                         : font_Chinese;
+    default:
+      return font_JpEn;
   }
 }
 

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void PickupObj::Describe(Fields& fields) { fields("enableFlagID", enableFlagID)("itemName", itemName); }
+void PickupObj::Describe(Fields& fields) {
+  fields("enableFlagID", enableFlagID)("itemName", itemName);
+}
 
 void PickupObj::WhenStarted() {
   item = ItemGenerator::instance->Spawn(itemName);

@@ -40,11 +40,17 @@ Number ReadAs(std::string_view text, int radix) {
 }  // namespace
 
 std::int16_t ToInt16(std::string_view text, int radix) { return ReadAs<std::int16_t>(text, radix); }
-std::uint16_t ToUInt16(std::string_view text, int radix) { return ReadAs<std::uint16_t>(text, radix); }
+std::uint16_t ToUInt16(std::string_view text, int radix) {
+  return ReadAs<std::uint16_t>(text, radix);
+}
 std::int32_t ToInt32(std::string_view text, int radix) { return ReadAs<std::int32_t>(text, radix); }
-std::uint32_t ToUInt32(std::string_view text, int radix) { return ReadAs<std::uint32_t>(text, radix); }
+std::uint32_t ToUInt32(std::string_view text, int radix) {
+  return ReadAs<std::uint32_t>(text, radix);
+}
 std::int64_t ToInt64(std::string_view text, int radix) { return ReadAs<std::int64_t>(text, radix); }
-std::uint64_t ToUInt64(std::string_view text, int radix) { return ReadAs<std::uint64_t>(text, radix); }
+std::uint64_t ToUInt64(std::string_view text, int radix) {
+  return ReadAs<std::uint64_t>(text, radix);
+}
 Decimal ToDecimal(std::string_view text, int radix) { return Read(text, radix, kLargestDecimal); }
 
 std::string ToString(Decimal number, int radix, bool uppercase) {
@@ -58,7 +64,8 @@ std::string ToString(Decimal number, int radix, bool uppercase) {
 }
 
 char ToChar(int number, bool uppercase) {
-  if (number < 0 || number >= kHighestRadix) throw std::out_of_range("0〜35の範囲で指定してください。");
+  if (number < 0 || number >= kHighestRadix)
+    throw std::out_of_range("0〜35の範囲で指定してください。");
   return GetNumberFromDigit(number, uppercase);
 }
 

@@ -26,7 +26,9 @@ class JsonWalker : public Fields {
   void VisitReference(AnyRef&, const RefType&) final { Refuse(); }
 
   void Visit(Vec2& point) final { (*this)("x", point.x)("y", point.y); }
-  void Visit(Color& color) final { (*this)("r", color.r)("g", color.g)("b", color.b)("a", color.a); }
+  void Visit(Color& color) final {
+    (*this)("r", color.r)("g", color.g)("b", color.b)("a", color.a);
+  }
 
   void EnterElement(std::size_t index) final { Enter(Here()[index]); }
   void LeaveElement() final { trail.pop_back(); }

@@ -90,9 +90,10 @@ void RegisterCore(Registry& registry) {
   RegisterMenus(registry);
 
   // The flags are loaded before anything asks for one, the inventory is restored before the debug
-  // start adds to it, and the language is known and the views are ready before anything else starts.
-  registry.RunFirst<SaveManager, MiniGameManager, ItemListEntity, ItemGenerator, ItemBox, GameManager,
-                    LanguageManager, SoundManager, Obstruct, ItemDialog, Room>();
+  // start adds to it, and the language is known and the views are ready before anything else
+  // starts.
+  registry.RunFirst<SaveManager, MiniGameManager, ItemListEntity, ItemGenerator, ItemBox,
+                    GameManager, LanguageManager, SoundManager, Obstruct, ItemDialog, Room>();
 }
 
 }  // namespace game

@@ -71,7 +71,9 @@ void Room::WhenCreated() {
   ReportSortedParticles();
 }
 
-Ref<SceneObject> Room::CurrentView() const { return activeList.empty() ? nullptr : activeList.back(); }
+Ref<SceneObject> Room::CurrentView() const {
+  return activeList.empty() ? nullptr : activeList.back();
+}
 
 bool Room::IsCurrentView(const SceneObject& view) {
   return instance && instance->CurrentView().Get() == &view;
@@ -181,7 +183,8 @@ void Room::ExpectNeighbours() const {
   const auto here = CurrentView();
   List<Ref<SceneObject>> neighbours;
   for (const auto& view : allBacks) {
-    const bool isCloseUp = view->name.size() == here->name.size() + 1 && view->name.starts_with(here->name);
+    const bool isCloseUp =
+        view->name.size() == here->name.size() + 1 && view->name.starts_with(here->name);
     if (isCloseUp) neighbours.push_back(view);
   }
   for (const SubRoom& subRoom : subRooms) {

@@ -72,7 +72,9 @@ void SaveData::SetLong(std::string_view key, std::int64_t value) {
 float SaveData::GetFloat(std::string_view key, float fallback) {
   return GetNumber(key, fallback, 0.f);
 }
-void SaveData::SetFloat(std::string_view key, float value) { SetString(key, fmt::to_string(value)); }
+void SaveData::SetFloat(std::string_view key, float value) {
+  SetString(key, fmt::to_string(value));
+}
 
 bool SaveData::GetBool(std::string_view key, bool fallback) {
   return TheWorld().Prefs().Number(key, fallback ? 1 : 0) == 1;
@@ -116,7 +118,8 @@ void SaveData::Clear() { Entries().clear(); }
 void SaveData::RemoveKeysContaining(std::string_view substring) {
   CheckSearchText(substring);
   List<std::string> doomed = Keys();
-  std::erase_if(doomed, [&](const auto& key) { return !Holds(key, substring) || Holds(key, "_Crown"); });
+  std::erase_if(doomed,
+                [&](const auto& key) { return !Holds(key, substring) || Holds(key, "_Crown"); });
 
   if (doomed.empty()) {
     LogInfo("削除対象のキーは見つかりませんでした。");
@@ -132,7 +135,8 @@ void SaveData::RenameKey(std::string_view oldKey, std::string_view newKey) {
   if (!ContainsKey(oldKey)) {
     LogWarning("指定されたキー '{}' は存在しません。リネーム処理をスキップします。", oldKey);
   } else if (ContainsKey(newKey)) {
-    LogWarning("指定された新しいキー '{}' は既に存在しています。リネーム処理をスキップします。", newKey);
+    LogWarning("指定された新しいキー '{}' は既に存在しています。リネーム処理をスキップします。",
+               newKey);
   } else {
     SetString(newKey, GetString(oldKey));
     Remove(oldKey);

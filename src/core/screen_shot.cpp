@@ -20,7 +20,8 @@ constexpr int kHudOrder = 10001;
 Ref<SceneObject> ViewInSight() {
   const Room& room = *Room::instance;
   const auto view = room.CurrentView();
-  const bool isSubRoom = std::ranges::find(room.subRooms, view, &SubRoom::room) != room.subRooms.end();
+  const bool isSubRoom =
+      std::ranges::find(room.subRooms, view, &SubRoom::room) != room.subRooms.end();
   return isSubRoom ? view->ChildAt(0) : view;
 }
 

@@ -37,7 +37,9 @@ bool IsDraggableAt(Vec2 point) {
 
 }  // namespace
 
-void SideMenu::Describe(Fields& fields) { fields("canvas", canvas)("closeButton", closeButton)("drawer", drawer); }
+void SideMenu::Describe(Fields& fields) {
+  fields("canvas", canvas)("closeButton", closeButton)("drawer", drawer);
+}
 
 void SideMenu::WhenEnabled() {
   canvas->SortAt(SortingLayer::SideMenu, 1);

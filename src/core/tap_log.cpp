@@ -13,7 +13,9 @@ void LogItem(Item::Name item, std::string_view what) {
 
 }  // namespace
 
-std::string JoinIds(const List<float>& flagIDs) { return fmt::format("{}", fmt::join(flagIDs, ",")); }
+std::string JoinIds(const List<float>& flagIDs) {
+  return fmt::format("{}", fmt::join(flagIDs, ","));
+}
 
 std::string JoinWholeIds(const List<float>& flagIDs) {
   List<float> whole;

@@ -99,7 +99,9 @@ void TakeNoTaps(SceneObject& copy) {
 
 /// The copy becomes part of its holder's canvas, and what stood in front of the view still does.
 void RestackFrom(int viewOrder, const SceneObject& copy) {
-  const auto restack = [&](int& order) { order = std::clamp(order - viewOrder, 1, kOrdersOfAView - 1); };
+  const auto restack = [&](int& order) {
+    order = std::clamp(order - viewOrder, 1, kOrdersOfAView - 1);
+  };
   for (const auto& canvas : copy.AllInTree<Canvas>()) restack(canvas->order);
   for (const auto& visual : copy.AllInTree<SortedVisual>()) restack(visual->order);
   for (const auto& mask : copy.AllInTree<SpriteMask>()) {
@@ -162,7 +164,8 @@ Ref<SceneObject> AddCopyAtRest(SceneObject& holder, const SceneObject& source,
 void MoveToLayer(const SceneObject& object, SortingLayer layer) {
   for (const auto& canvas : object.AllInTree<Canvas>()) canvas->layer = layer;
   for (const auto& visual : object.AllInTree<SortedVisual>()) visual->layer = layer;
-  for (const auto& mask : object.AllInTree<SpriteMask>()) mask->backLayer = mask->frontLayer = layer;
+  for (const auto& mask : object.AllInTree<SpriteMask>())
+    mask->backLayer = mask->frontLayer = layer;
 }
 
 Ref<SceneObject> AddPicture(SceneObject& parent, const SceneObject& look, std::string name,

@@ -24,6 +24,7 @@ Ref<SceneObject> AddCopyAtRest(SceneObject& holder, const SceneObject& source,
 void MoveToLayer(const SceneObject& object, SortingLayer layer);
 
 /// A shown copy of a picture template, in the middle of `parent`.
-Ref<SceneObject> AddPicture(SceneObject& parent, const SceneObject& look, std::string name, Vec2 size);
+Ref<SceneObject> AddPicture(SceneObject& parent, const SceneObject& look, std::string name,
+                            Vec2 size);
 
 }  // namespace game

@@ -20,11 +20,14 @@ const struct {
   Translations question;
 } kOffers[] = {
     {"Hint",
-     {"ヒントを見ませんか？", "to view a hint?", "힌트를 보시겠습니까?", "来查看提示？", "來查看提示？"}},
+     {"ヒントを見ませんか？", "to view a hint?", "힌트를 보시겠습니까?", "来查看提示？",
+      "來查看提示？"}},
     {"ScreenShot",
-     {"カメラを使いませんか？", "to use the camera?", "카메라를 사용하시겠습니까?", "来使用相机？", "來使用相機？"}},
+     {"カメラを使いませんか？", "to use the camera?", "카메라를 사용하시겠습니까?", "来使用相机？",
+      "來使用相機？"}},
     {"ClearDialog",
-     {"ミニゲームをプレイしませんか？", "to play a mini-game?", "미니게임을 하시겠습니까?", "来玩小游戏？", "來玩小遊戲？"}},
+     {"ミニゲームをプレイしませんか？", "to play a mini-game?", "미니게임을 하시겠습니까?",
+      "来玩小游戏？", "來玩小遊戲？"}},
 };
 
 std::string CoinLine(int coins, std::string_view root, Language::Name language) {

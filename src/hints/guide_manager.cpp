@@ -56,7 +56,10 @@ void GuideManager::BuildHandLoops() {
   useItemGuideAnim.Then(Vanish(useItemHand));
 
   zoomItemGuideAnim = NewSequence().RepeatForever();
-  zoomItemGuideAnim.Then(Presses(zoomItemHand, 2, 0.15f)).Wait(0.3f).Then(Vanish(zoomItemHand)).Wait(1);
+  zoomItemGuideAnim.Then(Presses(zoomItemHand, 2, 0.15f))
+      .Wait(0.3f)
+      .Then(Vanish(zoomItemHand))
+      .Wait(1);
 
   swipeGuideAnim = NewSequence().RepeatForever();
   swipeGuideAnim.Then(MoveToX(swipeHand, 175, kBeat)).Then(Vanish(swipeHand));

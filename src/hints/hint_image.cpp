@@ -29,8 +29,8 @@ void HintImage::Describe(Fields& fields) {
 void HintImage::Validate(Complaints& complaints) const {
   for (const Hint& hint : hints) {
     if (hint.hintDetail.Count() <= hintButtons.Count()) continue;
-    complaints.push_back(fmt::format("the step with the flag {} has {} tiles, and {} fit", hint.flagID,
-                                     hint.hintDetail.Count(), hintButtons.Count()));
+    complaints.push_back(fmt::format("the step with the flag {} has {} tiles, and {} fit",
+                                     hint.flagID, hint.hintDetail.Count(), hintButtons.Count()));
   }
 }
 

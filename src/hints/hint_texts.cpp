@@ -52,11 +52,16 @@ void HintUpText::Describe(Fields& fields) {
 const LocalText& HintUpText::HeadingOf(HintType::Type kind) const {
   using enum HintType::Type;
   switch (kind) {
-    case Input: return input;
-    case Answer: return answer;
-    case GetItem: return getItem;
-    case UseItem: return useItem;
-    case Mystery: break;
+    case Input:
+      return input;
+    case Answer:
+      return answer;
+    case GetItem:
+      return getItem;
+    case UseItem:
+      return useItem;
+    case Mystery:
+      break;
   }
   return mystery;
 }

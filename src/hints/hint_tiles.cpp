@@ -59,7 +59,8 @@ Ref<SceneObject> ViewAround(Ref<SceneObject> object) {
 
 Item RecordOf(Item::Name name) {
   std::optional<Item> item = ItemGenerator::instance->Spawn(name);
-  if (!item) throw Fault(fmt::format("a hint names the item {}, which the stage lacks", NameOf(name)));
+  if (!item)
+    throw Fault(fmt::format("a hint names the item {}, which the stage lacks", NameOf(name)));
   return *std::move(item);
 }
 
@@ -82,7 +83,8 @@ void PoseDoors(const SceneObject& copy, const HintDetail& detail) {
 /// A stressed picture that is no highlight is a layer of a lift, and is shown lifted.
 void UncoverStressedLayers(const SceneObject& copy, const HintDetail& detail) {
   List<Ref<SceneObject>> layers = copy.Descendants();
-  std::erase_if(layers, [&](auto& part) { return IsHighlight(*part) || !IsStressedBy(detail, *part); });
+  std::erase_if(layers,
+                [&](auto& part) { return IsHighlight(*part) || !IsStressedBy(detail, *part); });
   if (layers.empty()) return;
 
   for (const auto& lift : copy.AllInTree<Lift>()) lift->Restore();
@@ -181,7 +183,8 @@ void HintImage::HintItem(SceneObject& mask, const HintDetail& detail) const {
 
   const auto picture = AddPicture(mask, *imageTemplate, "ITEM", {side, side});
   picture->Need<Image>()->keepAspect = true;
-  picture->Need<Image>()->sprite = shown.angle == 0 ? item.sprite : item.angles[shown.angle - 1].angle;
+  picture->Need<Image>()->sprite =
+      shown.angle == 0 ? item.sprite : item.angles[shown.angle - 1].angle;
   if (shown.angle != 0) picture->SetPosition(Vec2(shown.offsetX, shown.offsetY));
 
   if (shown.hintItemAnim) {
@@ -216,7 +219,8 @@ void HintImage::SetUseItem(SceneObject& mask, Item::Name item) const {
   const auto face = AddPicture(*badge, *roundedImageTemplate, kItemBadgeFace, badge->size);
   face->scale = {0.93f, 0.93f};
 
-  const auto picture = AddPicture(*badge, *imageTemplate, "ITEM_PICTURE", badge->size)->Need<Image>();
+  const auto picture =
+      AddPicture(*badge, *imageTemplate, "ITEM_PICTURE", badge->size)->Need<Image>();
   picture->sprite = RecordOf(item).sprite;
   picture->keepAspect = true;
 }
@@ -238,7 +242,11 @@ List<Sequence> HintImage::StartLoops(SceneObject& mask, const HintDetail& detail
     if (IsHandOf(detail, *part)) {
       newLoop().Then(ScaleTo(part, 0.8f, 0.7f)).RepeatForever(Loop::Yoyo);
     } else if (part->name == kItemBadge || part->name == kCommentBadge) {
-      newLoop().Then(ScaleTo(part, 1.1f, 0.2f)).Then(ScaleTo(part, 1, 0.4f)).Wait(0.3f).RepeatForever();
+      newLoop()
+          .Then(ScaleTo(part, 1.1f, 0.2f))
+          .Then(ScaleTo(part, 1, 0.4f))
+          .Wait(0.3f)
+          .RepeatForever();
     }
   }
   Sequence& blink = newLoop();
@@ -261,7 +269,8 @@ void HintImage::UpHint(SceneObject& mask, int tile) {
   // The heading says what the badge only promised.
   if (const auto badge = zoom->FindChild(kCommentBadge)) badge->Destroy();
   if (const auto badge = zoom->FindChild(kItemBadge)) {
-    for (const auto& rim : {badge, badge->Child(kItemBadgeFace)}) rim->Need<Image>()->cornerRadius = 3.33f;
+    for (const auto& rim : {badge, badge->Child(kItemBadgeFace)})
+      rim->Need<Image>()->cornerRadius = 3.33f;
   }
 
   ShowHeading(detail);

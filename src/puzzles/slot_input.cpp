@@ -29,9 +29,9 @@ void SlotInput::Validate(Complaints& complaints) const {
   for (int slot = 0; slot < slotCount; ++slot) {
     const auto state = Read(symbols[slot]);
     if (state && *state < StateCount(slot)) continue;
-    complaints.push_back(fmt::format(
-        "the answer \"{}\" cannot be entered: '{}' is none of the {} states of slot {}", answer,
-        symbols[slot], StateCount(slot), slot));
+    complaints.push_back(
+        fmt::format("the answer \"{}\" cannot be entered: '{}' is none of the {} states of slot {}",
+                    answer, symbols[slot], StateCount(slot), slot));
   }
 }
 

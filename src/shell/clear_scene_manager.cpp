@@ -105,7 +105,8 @@ Routine ClearSceneManager::ShareCapture() {
     LogError("Failed to capture the screen: {}", error.what());
     co_return;
   }
-  outside.share->Post({.message = "【ツイート内容】", .link = "【ツイートURL】", .imagePath = path});
+  outside.share->Post(
+      {.message = "【ツイート内容】", .link = "【ツイートURL】", .imagePath = path});
 }
 
 }  // namespace game

@@ -174,9 +174,9 @@ Routine LoadAssetBundleScene::DownloadScenesSequentially(List<Part> parts) {
   for (const Part& part : parts) {
     if (!offline) co_await LoadFromStore(part);
     if (!isCancelledDownload && offline && !LoadOffline(part)) {
-CancelDownload();
-break;
-}
+      CancelDownload();
+      break;
+    }
     co_await NextFrame();
     if (isCancelledDownload) {
       loadingScreen->Hide();

@@ -101,7 +101,9 @@ Routine PushNotificationManager::RequestPermission() {
   if (!TheWorld().Prefs().Has(kHasRequestedKey)) {
     LogInfo("📩 初回の通知許可リクエスト。システムダイアログを表示します。");
   } else if (Tray().ShouldExplainPermission()) {
-    LogInfo("⚠️ 通知の許可が拒否されていますが、再リクエストが可能です。");
+    LogInfo(
+        "⚠️ "
+        "通知の許可が拒否されていますが、再リクエストが可能です。");
   } else {
     co_return LogInfo("🚨 ユーザーが「今後表示しない」を選択。設定アプリへの誘導が必要です。");
   }

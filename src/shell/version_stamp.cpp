@@ -25,7 +25,8 @@ std::string StampKeyOf(const std::string& objectPath) {
 }  // namespace
 
 VersionStamp VersionStamp::Of(std::chrono::sys_seconds updated) {
-  return {0, (updated.time_since_epoch().count() + kSecondsFromYearOneToUnixEpoch) * kTicksPerSecond};
+  return {0,
+          (updated.time_since_epoch().count() + kSecondsFromYearOneToUnixEpoch) * kTicksPerSecond};
 }
 
 std::optional<VersionStamp> VersionStamp::Parse(std::string_view text) {

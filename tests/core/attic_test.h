@@ -30,8 +30,8 @@ class AtticTest : public GameTest {
 
   /// The steps' flags and the items' numbers.
   static constexpr float kTakeKey = 1, kUnlockChest = 2, kTakeHandle = 3, kBreakJar = 6, kLeave = 7;
-  static constexpr auto kKey = Item::Name::one, kHandle = Item::Name::two, kHead = Item::Name::three,
-                        kBell = Item::Name::five;
+  static constexpr auto kKey = Item::Name::one, kHandle = Item::Name::two,
+                        kHead = Item::Name::three, kBell = Item::Name::five;
 
   void SetUp() override { OpenStage("Attic"); }
 

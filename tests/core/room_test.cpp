@@ -32,7 +32,10 @@ TEST_F(Views, AWarpShowsTheWholeWayThereAndNothingElse) {
     std::string path;
     std::vector<std::string> chain;
     int wall;
-  } cases[] = {{"121", {"1", "12", "121"}, 0}, {"51", {"3", "5", "51"}, 2}, {"4", {"4"}, 3}, {"29", {"2"}, 1}};
+  } cases[] = {{"121", {"1", "12", "121"}, 0},
+               {"51", {"3", "5", "51"}, 2},
+               {"4", {"4"}, 3},
+               {"29", {"2"}, 1}};
   for (const auto& c : cases) {
     TheRoom().Warp(c.path);
     EXPECT_EQ(Names(TheRoom().activeList), c.chain);

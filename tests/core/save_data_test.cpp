@@ -66,8 +66,9 @@ TEST_F(SaveStore, ForgetsAStageButNotItsCrown) {
 }
 
 TEST_F(SaveStore, SetsEveryDamagedFileAside) {
-  const std::vector<std::string> damaged = {"", R"({"keys":["Attic"],"val)", "[]", "{}",
-                                            R"({"keys":["a"],"values":[1]})", std::string(100'000, '[')};
+  const std::vector<std::string> damaged = {
+      "",   R"({"keys":["Attic"],"val)",      "[]",
+      "{}", R"({"keys":["a"],"values":[1]})", std::string(100'000, '[')};
   for (const std::string& bytes : damaged) {
     RestartWithSave(bytes);
     ExpectError("is damaged");
@@ -76,7 +77,8 @@ TEST_F(SaveStore, SetsEveryDamagedFileAside) {
 
   std::vector<std::string> onDisk;
   for (const std::string& name : disk.Names(TheWorld().DataFolder())) {
-    if (name.starts_with("Latchkey")) onDisk.push_back(*disk.Read(TheWorld().DataFolder() + "/" + name));
+    if (name.starts_with("Latchkey"))
+      onDisk.push_back(*disk.Read(TheWorld().DataFolder() + "/" + name));
   }
   EXPECT_THAT(onDisk, testing::IsSupersetOf(damaged));
 }
@@ -91,10 +93,9 @@ TEST_F(SaveStore, ADamagedEntryCostsOnlyItself) {
 }
 
 TEST_F(SaveStore, TakesOverAnOlderSave) {
-  RestartWithSave(
-      R"({"keys":["Attic","AtticItemData"],"values":[)"
-      R"("{\"newFlags\":[{\"flagID\":0},{\"flagID\":1,\"enable\":true}]}",)"
-      R"("{\"target\":[{\"name\":29},{\"name\":1,\"sprite\":{}},{\"name\":2}]}"]})");
+  RestartWithSave(R"({"keys":["Attic","AtticItemData"],"values":[)"
+                  R"("{\"newFlags\":[{\"flagID\":0},{\"flagID\":1,\"enable\":true}]}",)"
+                  R"("{\"target\":[{\"name\":29},{\"name\":1,\"sprite\":{}},{\"name\":2}]}"]})");
 
   EXPECT_EQ(Flags().newFlags.newFlags.size(), 2u) << "the saved table replaces the scene's";
   EXPECT_FALSE(Flags().CheckEnableFlag(kUnlockChest));

@@ -84,8 +84,9 @@ TEST_F(Touches, APickUpGivesItsItemOnceAndLogsTheTap) {
   Tap("key");
   EXPECT_THAT(sounds.Heard(), ElementsAre("getItem"));
   EXPECT_EQ(*ItemBox::itemDialogSlot, ItemBox::instance->slots[0]);
-  for (const char* line : {"<b>タッチ名:keyTouch</b>", "<color=yellow>enableFlagID:1</color>",
-                           "<color=yellow>removeFlagID:1</color>", "<color=cyan>one を取得</color>"}) {
+  for (const char* line :
+       {"<b>タッチ名:keyTouch</b>", "<color=yellow>enableFlagID:1</color>",
+        "<color=yellow>removeFlagID:1</color>", "<color=cyan>one を取得</color>"}) {
     EXPECT_EQ(TimesLogged(line), 1) << line;
   }
   Play("tap CloseButton; expect hidden 1/key; expect not tappable keyTouch; expect items key");

@@ -118,8 +118,9 @@ TEST_F(ContentStoreTest, ACertificateThatNobodyVouchesForIsRefused) {
       "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 2>/dev/null";
   ASSERT_EQ(std::system((sign + " -keyout " + pem + ".key -out " + pem).c_str()), 0);
   const std::string address = support::UrlOfNoServer().substr(std::strlen("http://"));
-  const support::Nginx nginx(folder.path, "listen " + address + " ssl; ssl_protocols TLSv1.3; ssl_certificate " + pem +
-                                              "; ssl_certificate_key " + pem + ".key;");
+  const support::Nginx nginx(folder.path, "listen " + address +
+                                              " ssl; ssl_protocols TLSv1.3; ssl_certificate " +
+                                              pem + "; ssl_certificate_key " + pem + ".key;");
   Use("https://" + address);
   const Transfer download = Download(kPath);
   EXPECT_FALSE(download.Succeeded());

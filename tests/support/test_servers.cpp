@@ -90,8 +90,9 @@ Nginx::Nginx(const std::string& folder, const std::string& directives) {
                                               directives);
 
   std::string program = NGINX_PROGRAM, configurationFlag = "-c", errorsFlag = "-e";
-  char* arguments[] = {program.data(),    configurationFlag.data(), configuration.data(),
-                       errorsFlag.data(), errors.data(),            nullptr};
+  char* arguments[] = {program.data(),       configurationFlag.data(),
+                       configuration.data(), errorsFlag.data(),
+                       errors.data(),        nullptr};
   if (posix_spawn(&process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
     throw std::runtime_error("nginx is not installed; scripts/setup installs it");
   }

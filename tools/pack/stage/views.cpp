@@ -28,8 +28,8 @@ Views::Views(const Catalog& catalog, const Value& origin, Problems& problems) : 
 }
 
 void Views::Add(const std::string& path, const Value& sheet) {
-  views[path] = {
-      sheet, {sheet.Record({{"draw", sheet}, {"unique", sheet.Switch(true)}, {"View", {}}})}};
+  views[path] = {sheet,
+                 {sheet.Record({{"draw", sheet}, {"unique", sheet.Switch(true)}, {"View", {}}})}};
 }
 
 void Views::Describe(const Entry& entry) {
