@@ -1,0 +1,11 @@
+#pragma once
+
+#include "stages/vocabulary.h"
+
+namespace SantaHouse {
+
+using namespace game;
+
+inline void Register(Registry& /*registry*/) {}
+
+}  // namespace SantaHouse

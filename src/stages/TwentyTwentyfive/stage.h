@@ -1,0 +1,11 @@
+#pragma once
+
+#include "stages/vocabulary.h"
+
+namespace TwentyTwentyfive {
+
+using namespace game;
+
+inline void Register(Registry& /*registry*/) {}
+
+}  // namespace TwentyTwentyfive
