@@ -6,6 +6,14 @@ namespace SantaHouse {
 
 using namespace game;
 
-inline void Register(Registry& /*registry*/) {}
+void AddActions(Registry& registry);
+void AddAnswers(Registry& registry);
+void AddLoops(Registry& registry);
+
+inline void Register(Registry& registry) {
+  AddActions(registry);
+  AddAnswers(registry);
+  AddLoops(registry);
+}
 
 }  // namespace SantaHouse

@@ -1,0 +1,101 @@
+#include "actions/answer_animation.h"
+#include "stages/rig.h"
+
+namespace stage_test {
+namespace {
+
+class SantaHouseScripts : public Rig {
+ protected:
+  SantaHouseScripts() : Rig("SantaHouse") {}
+};
+
+TEST_F(SantaHouseScripts, ActionsEndOnTime) {
+  ExpectActions({
+      {"UseBranch", 4.7, "useItem 0"},
+      {"UseCookie", 4.2, "useItem 0"},
+      {"UseMilk", 4.3, "useItem 0", Ends::LeavingBanners},
+      {"UseMitten", 8.3, "useItem 0 1 2 2 3"},
+      {"UseMug", 7.5, "useItem 0 1 2"},
+      {"UseSaw", 6.4, "useItem 0"},
+      {"UseScissors", 5.5, "useItem 0 1"},
+      {"UseScoop", 5.3, "useItem 0 0"},
+      {"UseWood", 6.1, "useItem 0 1"},
+      {"AnswerCurtain", 2.4, "0"},
+      {"AnswerStove", 1.9, "0"},
+      {"AnswerNote", 3, "0"},
+      {"AnswerPan", 3.1, "0"},
+      {"AnswerRockingHorse", 1.5, "0"},
+      {"AnswerSnowman", 4.5, "0"},
+  });
+}
+
+TEST_F(SantaHouseScripts, LoopsRunTheirCycles) {
+  ExpectLoops({
+      {"Chair", "01", 5.4, "0 0"},
+      {"Doll", "01", 5.8, "0 0"},
+      {"Fire", "01", 11.8, "0 0"},
+      {"Sled", "010", 8, "0 0 0"},
+  });
+}
+
+TEST_F(SantaHouseScripts, TheSawAndTheLogEndWhereTheyBelongWhereverTheyStart) {
+  const struct {
+    const char* name;
+    Vec2 end;
+  } cases[] = {{"UseSaw", {50, -120}}, {"UseWood", {0, 15}}};
+  for (const auto& c : cases) {
+    const auto action = Mount(c.name);
+    action->transforms[0]->SetPosition({50, 70});
+    Perform(*action);
+    EXPECT_NEAR(action->transforms[0]->Position().x, c.end.x, 0.01) << c.name;
+    EXPECT_NEAR(action->transforms[0]->Position().y, c.end.y, 0.01) << c.name;
+  }
+}
+
+TEST_F(SantaHouseScripts, TheCurtainTurnsOnlyWhatIsFullyShownOrHiddenAsItWasWhenBuilt) {
+  const auto curtain = Mount<AnswerAnimation>("AnswerCurtain");
+  const auto shown = curtain->images[0], half = curtain->images[1], hidden = curtain->images[2];
+  shown->color.a = 1;
+  half->color.a = 0.5f;
+  curtain->Ready();
+  curtain->Play();
+  Pass(0.1f);
+  shown->color.a = 0.5f;  // too late to change its turn
+  Pass(1.4f);
+  EXPECT_EQ(shown->color.a, 0);
+  EXPECT_EQ(half->color.a, 0.5f);
+  EXPECT_EQ(hidden->color.a, 1);
+}
+
+TEST_F(SantaHouseScripts, TheStoveFadesItsOwnObjectOnlyWhenTheSceneGivesNoGroup) {
+  for (const double groups : {1.0, 0.0}) {
+    const auto stove = Mount<AnswerAnimation>("AnswerStove", {{"canvasGroups", groups}});
+    Perform(*stove);
+    const auto own = stove->canvasGroups.back();
+    EXPECT_EQ(&own->Object(), &stove->Object());
+    EXPECT_EQ(stove->canvasGroups[0]->alpha, 0) << groups;
+    EXPECT_EQ(own->alpha, groups == 0 ? 0 : 1);
+  }
+}
+
+TEST_F(SantaHouseScripts, TheFireBurnsShorterInAHintButNotInTheSideMenu) {
+  const auto fire = Mount<Animation>("Fire", {}, "0");
+  const auto lifetimes = [](const Animation& loop) {
+    return std::vector<Range>{loop.particles[0]->startLifetime, loop.particles[1]->startLifetime,
+                              loop.particles[2]->startLifetime};
+  };
+  const std::vector<Range> own = lifetimes(*fire);
+
+  const auto tile = CopyToHint(*view);
+  const auto zoom = CopyToHint(*tile, "HintUpImage");
+  const auto menu = world->AddRoot("SideMenu")->AddChild("HintImage")->AddChild("mask");
+  const auto inMenu = menu->AddCopyOf(*view);
+  Pass(1);
+  EXPECT_EQ(lifetimes(*tile->Need<Animation>()), (std::vector<Range>{1.3f, 1.7f, 0.7f}));
+  EXPECT_EQ(lifetimes(*zoom->Need<Animation>()), (std::vector<Range>{2, 3, 1.3f}));
+  EXPECT_EQ(lifetimes(*inMenu->Need<Animation>()), own);
+  EXPECT_EQ(lifetimes(*fire), own);
+}
+
+}  // namespace
+}  // namespace stage_test
