@@ -6,6 +6,12 @@ namespace Station {
 
 using namespace game;
 
-inline void Register(Registry& /*registry*/) {}
+void AddActions(Registry& registry);
+void AddOpening(Registry& registry);
+
+inline void Register(Registry& registry) {
+  AddActions(registry);
+  AddOpening(registry);
+}
 
 }  // namespace Station
