@@ -102,7 +102,8 @@ class UseNeedle final : public UseAction {
 /// The pressed bar of the xylophone is struck and rings with a glow.
 class InputXylophone final : public InputFeedback {
   void Storyboard(Sequence& story, Press press) override {
-    const auto bar = images[2 * press.position], glow = images[2 * press.position + 1];
+    const int pair = 2 * press.position;
+    const auto bar = images[pair], glow = images[pair + 1];
 
     story.Then(FadeIn(bar, 0.3f)).Do(press.Play(ses[press.position]));
     story.Then(FadeIn(glow, 0.2f)).Then(FadeOut(glow, 0.3f)).Then(FadeOut(bar, 0.3f));

@@ -19,7 +19,7 @@ class Transformation : public Answer {
   }
 
  protected:
-  Transformation() : Answer({}) {}
+  Transformation() : Answer(Staging{}) {}
 
   Sequence& Transform(Sequence& story, Cue cue) {
     story.Wait(1.2f).Do(std::move(cue));
@@ -91,7 +91,7 @@ class AnswerPan final : public CorrectAnswerAction {
 /// The rocking horse is pushed down into place, and it changes.
 class AnswerRockingHorse final : public CorrectAnswerAction {
  public:
-  AnswerRockingHorse() : CorrectAnswerAction({}) {}
+  AnswerRockingHorse() : CorrectAnswerAction(Staging{}) {}
 
  private:
   void Storyboard(Sequence& story) override {
