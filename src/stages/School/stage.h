@@ -1,11 +1,36 @@
 #pragma once
 
+#include <string_view>
+
 #include "stages/vocabulary.h"
 
 namespace School {
 
 using namespace game;
 
-inline void Register(Registry& /*registry*/) {}
+/// What the item numbers stand for.
+// clang-format off
+enum class Name {
+  None, Box, Chalk, Button, Stick, Redpencil, Test1, Clock_0, Battery, Clock_1, hand, Test2, Net,
+  Key, Hat, Feed, Test3, Cutter, Backpack, MPin, MTablet_0, MTablet_1, MBanana,
+};
+// clang-format on
+
+/// Copies of a view are told apart by the names around them.
+inline bool NameHas(const SceneObject& object, std::string_view part) {
+  return object.name.find(part) != std::string::npos;
+}
+
+void AddActions(Registry& registry);
+void AddAnswers(Registry& registry);
+void AddLoops(Registry& registry);
+void AddOpening(Registry& registry);
+
+inline void Register(Registry& registry) {
+  AddActions(registry);
+  AddAnswers(registry);
+  AddLoops(registry);
+  AddOpening(registry);
+}
 
 }  // namespace School
