@@ -55,9 +55,11 @@ Cue StopAll(List<Ref<ParticleSystem>> particles) {
   };
 }
 
-Sequence& PlayDyingAway(Sequence& story, const Ref<SoundSource>& sound, float seconds,
-                        float volume) {
-  return story.Do(SetVolume(sound, volume)).Play(sound).Launch(FadeVolumeTo(sound, 0, seconds));
+Sequence& PlayDyingAway(Sequence& story, const Ref<SoundSource>& sound, float seconds, float volume,
+                        Ease ease) {
+  return story.Do(SetVolume(sound, volume))
+      .Play(sound)
+      .Launch(FadeVolumeTo(sound, 0, seconds).Easing(ease));
 }
 
 Ref<CanvasGroup> CanvasGroupOf(SceneObject& object) {

@@ -38,7 +38,7 @@ Sequence& Flash(Sequence& story, const Ref<T>& target, FlashTimes times) {
 
 /// Plays the sound from that volume and lets it die away, while the story goes on.
 Sequence& PlayDyingAway(Sequence& story, const Ref<SoundSource>& sound, float seconds,
-                        float volume = 1);
+                        float volume = 1, Ease ease = Ease::OutQuad);
 
 /// The object's canvas group, which it gets now if it has none.
 Ref<CanvasGroup> CanvasGroupOf(SceneObject& object);
