@@ -6,6 +6,12 @@ namespace PublicBath {
 
 using namespace game;
 
-inline void Register(Registry& /*registry*/) {}
+void AddActions(Registry& registry);
+void AddLoops(Registry& registry);
+
+inline void Register(Registry& registry) {
+  AddActions(registry);
+  AddLoops(registry);
+}
 
 }  // namespace PublicBath
