@@ -46,7 +46,10 @@ class InputMole final : public ToolStrike {
   }
 
   void WhenDisabled() override {
-    if (!SaveManager::instance->CheckEnableFlag(kMolesCaught)) {
+    // The scene's flags may have gone before it as the scene closes.
+    const bool caught =
+        SaveManager::instance && SaveManager::instance->CheckEnableFlag(kMolesCaught);
+    if (!caught) {
       for (int mole = 1; mole <= 5; ++mole) images[mole]->color = kWhite;
     }
     for (const auto& hole : objects) hole->Show();
