@@ -46,6 +46,18 @@ TEST_F(PoolScripts, TheFountainsJetIsShorterLivedInAHint) {
   EXPECT_EQ(inTile->particles[0]->Object().scale.x, 0.15f);
 }
 
+TEST_F(PoolScripts, TheShowersRunTheOuterPairForATwoAndTheMiddleOneForAOne) {
+  const auto shower = Mount<Animation>("Shower");
+  Pass(shower->startDelay);
+  for (const std::string running : {"101", "111", "010", "111"}) {
+    Pass(1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(shower->particles[i]->IsEmitting(), running[i] == '1') << running << " " << i;
+    }
+    Pass(3);
+  }
+}
+
 TEST_F(PoolScripts, EachDigitHasItsLaneOnTheSlide) {
   for (const auto& [digit, inPool] : {std::pair{"0", 5}, {"1", 11}, {"2", 8}, {"3", 2}}) {
     const auto slide = Mount<Animation>("WaterSlider", {}, digit);

@@ -47,7 +47,8 @@ class Fountain final : public Bursts {
   }
 };
 
-/// As many showers run as the digit says: the middle one, the outer two, or all three.
+/// As many showers run as the digit says: the middle one, the outer two, or all three. Any other
+/// digit only sounds.
 class Shower final : public Bursts {
  public:
   Shower() : Bursts("2313") {}
@@ -57,7 +58,9 @@ class Shower final : public Bursts {
     const auto left = particles[0], middle = particles[1], right = particles[2];
 
     if (digit == 1) return PlayAll({middle});
-    return digit == 2 ? PlayAll({left, right}) : PlayAll({left, middle, right});
+    if (digit == 2) return PlayAll({left, right});
+    if (digit == 3) return PlayAll({left, middle, right});
+    return {};
   }
 };
 
