@@ -36,7 +36,7 @@ class InputBasketBall final : public HoopShot {
 };
 
 /// The hammer comes down on the mole of one of five holes, which then takes no more presses. Once
-/// the player has left the view, every mole is back, unless the game is already won.
+/// the player has left the view, every mole is back, unless the mole game is already won.
 class InputMole final : public ToolStrike {
   static constexpr float kMolesCaught = 29;
 
