@@ -1,3 +1,4 @@
+#include "actions/touch_animation.h"
 #include "core/item_dialog.h"
 #include "stages/rig.h"
 
@@ -49,6 +50,34 @@ TEST_F(RamenShopScripts, TheTicketComesOutWithTheDialogAndStaysThere) {
   EXPECT_TRUE(ticket->Object().IsShown());
   EXPECT_EQ(ticket->alpha, 1);
   EXPECT_TRUE(ItemDialog::instance->IsOpen());
+}
+
+TEST_F(RamenShopScripts, WhatAnItemChangedIsSwappedInWhileTheViewIsDark) {
+  const struct {
+    const char* action;
+    int changed;
+    bool bringsOutObjects;
+  } cases[] = {{"UseChopsticks", 2, false}, {"UseShamoji", 3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    const auto use = Mount<TouchAnimation>(c.action);
+    const auto black = use->blackImage, changed = use->images[c.changed];
+    const auto served = use->objects[0];
+    served->Hide();
+
+    use->ReadySE();
+    use->Play();
+    Pass(3.1f);
+    EXPECT_EQ(changed->color.a, 0);
+    EXPECT_LT(black->color.a, 1);
+    Pass(0.2f);
+    EXPECT_EQ(changed->color.a, 1);
+    EXPECT_EQ(black->color.a, 1);
+    EXPECT_FALSE(served->IsShown());
+    Pass(1);
+    EXPECT_EQ(served->IsShown(), c.bringsOutObjects);
+    EXPECT_LT(black->color.a, 1);
+  }
 }
 
 TEST_F(RamenShopScripts, EveryPassStartsFromTheIdlePicture) {
