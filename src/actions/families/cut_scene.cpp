@@ -37,6 +37,16 @@ void CutScene::WhenDisabled() {
   skipButtonAnim.Kill();
 }
 
+void EarlyCutScene::Describe(Fields& fields) {
+  Animation::Describe(fields);
+  fields("canvasGroup", opCanvas)("skipButton", skipButton);
+}
+
+void EarlyCutScene::WhenDisabled() {
+  CutScene::WhenDisabled();
+  Animation::WhenDisabled();
+}
+
 Sequence& CutScene::Exclaim(Sequence& story, const Ref<SoundSource>& sound, const Ref<Image>& mark,
                             const Ref<SceneObject>& hopper) {
   story.Play(sound).Then(FadeIn(mark, 0.5f));

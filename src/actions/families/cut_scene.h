@@ -25,15 +25,28 @@ class CutScene : public Animation {
                            const Ref<SceneObject>& hopper);
 
   void WhenCreated() override { Ready(); }
+  void WhenEnabled() override { BuildNow(); }
+  void WhenDisabled() override;
 
  private:
   void Build() final;
-  void WhenEnabled() final { BuildNow(); }
-  void WhenDisabled() final;
   void FadeAway(Sequence& story);
 
   Sequence opAnim;
   Sequence skipButtonAnim;
+};
+
+/// An opening as the earliest stages made them. Its scene makes it ready and hands it its sounds,
+/// and its canvas group goes by `canvasGroup`. It plays whenever its object is shown while it is
+/// ready and its flags allow it, as a loop would be built; hiding it cuts its sounds.
+class EarlyCutScene : public CutScene {
+ public:
+  void Describe(Fields& fields) override;
+
+ protected:
+  void WhenCreated() override {}
+  void WhenEnabled() override { Animation::WhenEnabled(); }
+  void WhenDisabled() override;
 };
 
 /// The usual opening: someone makes off, laughs, and the player is left with a "!". It finds its
