@@ -6,6 +6,14 @@ namespace BeachHouse {
 
 using namespace game;
 
-inline void Register(Registry& /*registry*/) {}
+void AddActions(Registry& registry);
+void AddLoops(Registry& registry);
+void AddOpening(Registry& registry);
+
+inline void Register(Registry& registry) {
+  AddActions(registry);
+  AddLoops(registry);
+  AddOpening(registry);
+}
 
 }  // namespace BeachHouse
