@@ -85,7 +85,7 @@ class Whale final : public ClueLoop {
   Whale() : ClueLoop({.leadIn = 1.1f, .rest = 1}) {}
 
  private:
-  /// Small copies of the view need a spout that falls back sooner.
+  /// The spout is weighted to fit the copy of the view that it is shown in.
   void BeforeDigits(Sequence&) override {
     const auto spout = particles[0];
 
