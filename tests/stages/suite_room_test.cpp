@@ -101,5 +101,17 @@ TEST_F(SuiteRoomScripts, NotesTakeTheTwoPathsByTurns) {
   EXPECT_NEAR(note->transforms[0]->Position().y, -100, 0.5);
 }
 
+TEST_F(SuiteRoomScripts, ANoteCaughtFadingWhenTheViewIsLeftStillGoes) {
+  const auto note = Mount<Animation>("MusicNote", {}, "0");
+  note->colors[0] = kWhite;
+  Pass(0.5f + 1 + 1.5f + 0.2f);
+  ASSERT_GT(note->images[0]->color.a, 0);
+  ASSERT_LT(note->images[0]->color.a, 1);
+
+  view->Hide();
+  Pass(0.5f);
+  EXPECT_EQ(note->images[0]->color.a, 0);
+}
+
 }  // namespace
 }  // namespace stage_test

@@ -79,7 +79,12 @@ class MusicNote final : public ClueLoop {
   MusicNote() : ClueLoop({.leadIn = 1, .rest = 1}) {}
 
  private:
-  void BeforeDigits(Sequence&) override { place = 0; }
+  // Where the note stands as the loop is made is kept as well, but every flight starts from where
+  // the scene put it.
+  void BeforeDigits(Sequence&) override {
+    place = 0;
+    startPositions.push_back(transforms[0]->Position());
+  }
 
   void ShowDigit(Sequence& story, int digit) override {
     const auto note = images[0];
@@ -93,7 +98,8 @@ class MusicNote final : public ClueLoop {
     story.Play(ses[0]);
     story.Then(FollowPath(flight, path, pathDuration, PathShape::CatmullRom))
         .With(FadeIn(note, 1.5f).Easing(Ease::InQuad));
-    story.Then(FadeOut(note, 0.6f)).Wait(0.6f);
+    // The fade that runs by itself sees the note out even if the view is left as it goes.
+    story.Launch(FadeOut(note, 0.6f)).Then(FadeOut(note, 0.6f)).Wait(0.6f);
   }
 
   /// Of the digit within the answer.
