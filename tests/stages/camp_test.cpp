@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "actions/answer_animation.h"
 #include "engine/ui/canvas.h"
 #include "puzzles/pattern.h"
@@ -84,10 +86,30 @@ TEST_F(CampScripts, ParticlesFitAHintsCopiesWhenTheSceneAsks) {
   }
 }
 
-TEST_F(CampScripts, TheSaunaFadesItsOwnObjectWhenTheSceneGivesItNoGroup) {
-  const auto sauna = Mount<AnswerAnimation>("AnswerSauna", {{"canvasGroups", 0.0}});
-  Perform(*sauna);
-  EXPECT_EQ(sauna->Object().Need<CanvasGroup>()->alpha, 0);
+TEST_F(CampScripts, TheSaunaFadesTheFirstGroupOfItsListAndGivesItsObjectOneMoreAtEveryPlay) {
+  for (const double given : {0.0, 2.0}) {
+    SCOPED_TRACE(given);
+    const auto sauna = Mount<AnswerAnimation>("AnswerSauna", {{"canvasGroups", given}});
+    const auto groupsOfItsObject = [&] {
+      return std::ranges::count_if(sauna->Object().OwnedComponents(), [](const auto& component) {
+        return dynamic_cast<const CanvasGroup*>(component.get()) != nullptr;
+      });
+    };
+    const auto before = groupsOfItsObject();
+
+    Perform(*sauna);
+    const auto faded = sauna->canvasGroups[0];
+    EXPECT_EQ(faded->alpha, 0);
+    EXPECT_EQ(&faded->Object() == &sauna->Object(), given == 0) << "its own, for want of one";
+    EXPECT_EQ(sauna->canvasGroups.back()->alpha, given == 0 ? 0 : 1);
+
+    faded->alpha = 1;
+    Perform(*sauna);
+    EXPECT_EQ(groupsOfItsObject(), before + 2);
+    EXPECT_EQ(sauna->canvasGroups.Count(), static_cast<int>(given) + 2);
+    EXPECT_EQ(sauna->canvasGroups[0], faded);
+    EXPECT_EQ(faded->alpha, 0);
+  }
 }
 
 }  // namespace

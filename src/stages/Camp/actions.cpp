@@ -10,10 +10,9 @@ class AnswerSauna final : public CorrectAnswerAction {
   AnswerSauna() : CorrectAnswerAction({}) {}
 
  private:
-  // Without a group of its own in the scene, it fades the puzzle's object away.
-  void Prepare() override {
-    if (canvasGroups.empty()) canvasGroups.push_back(CanvasGroupOf(Object()));
-  }
+  // Every play gives its object one more group. The first of the list fades: the scene's, or
+  // without one the group it gave itself, which fades the puzzle's object away.
+  void Prepare() override { canvasGroups.push_back(Object().Add<CanvasGroup>()); }
 
   void Storyboard(Sequence& story) override {
     const auto puzzle = canvasGroups[0];
