@@ -1,13 +1,12 @@
 #include "hints/coin_count_text.h"
 
+#include "ads/coins.h"
 #include "core/save_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
 namespace game {
 namespace {
-
-constexpr int kPrice = 2;
 
 const Translations kBalance{"{0}コイン所有。", "{0} coins owned.", "{0}코인 보유 중.",
                             "拥有 {0} 枚硬币。", "擁有 {0} 枚金幣。"};
@@ -48,7 +47,7 @@ void CoinCountText::Describe(Fields& fields) {
 }
 
 void CoinCountText::WhenEnabled() {
-  const int coins = SaveData::GetInt("CoinCount");
+  const int coins = CoinBalance();
   if (const auto label = Object().Get<RichText>()) {
     const Language::Name language = CurrentLanguage();
     label->text = CoinLine(coins, Object().Root().name, language);
@@ -56,7 +55,7 @@ void CoinCountText::WhenEnabled() {
   } else {
     LogWarning("RichText がアタッチされていません");
   }
-  useCoinButton->Need<Button>()->interactable = coins >= kPrice;
+  useCoinButton->Need<Button>()->interactable = coins >= kCoinPrice;
 }
 
 }  // namespace game

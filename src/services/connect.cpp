@@ -1,5 +1,6 @@
 #include "services/connect.h"
 
+#include "services/ads.h"
 #include "services/messaging.h"
 #include "services/notifications.h"
 #include "services/remote_settings.h"
@@ -20,6 +21,7 @@ void Connect(Services& services, engine::FileSystem& files, StoreOptions store,
   services.browser = std::make_unique<Browser>(std::move(launcher));
   services.share = MakeComposeLinkShare(*services.browser, services.build.links.compose);
   services.review = MakeSilentReview();
+  services.ads = MakeHouseAds(files, device.dataFolder + "/consent.json", device.asksConsent);
 }
 
 }  // namespace services

@@ -23,6 +23,7 @@ struct Device {
   std::string dataFolder = "/data";    ///< Saves, preferences and the shared capture.
   std::string cacheFolder = "/cache";  ///< What can be fetched again.
   int apiLevel = 34;                   ///< From 33 on, notifications need the player's permission.
+  bool asksConsent = true;             ///< Where the law wants ads to ask first.
 };
 
 }  // namespace services

@@ -1,6 +1,7 @@
 #include "services/services.h"
 
 #include "engine/base/fault.h"
+#include "services/ads.h"
 #include "services/browser.h"
 #include "services/content_store.h"
 #include "services/messaging.h"
@@ -29,6 +30,7 @@ Services::~Services() {
 void Services::Update(float seconds) {
   if (store) store->Update();
   if (messaging) messaging->Update(seconds);
+  if (ads) ads->Update(seconds);
 }
 
 void Services::WaitUntilIdle() {

@@ -9,6 +9,7 @@
 
 namespace services {
 
+class Ads;
 class Browser;
 class ContentStore;
 class Messaging;
@@ -42,6 +43,7 @@ class Services {
   std::unique_ptr<Browser> browser;
   std::unique_ptr<Share> share;
   std::unique_ptr<Review> review;
+  std::unique_ptr<Ads> ads;
   /// Writes what is on the screen to a PNG file, or throws. Empty where nothing is drawn.
   std::function<void(const std::string& path)> captureScreen;
 };

@@ -31,10 +31,19 @@ class Journey : public ShellTest, public testing::WithParamInterface<Build> {
             use bell door; wait scene Attic_ClearScene)");
   }
 
+  bool HasAds() const { return !GetParam().noAds; }
+
+  /// A promotion stands at some changes of scene; the player closes it once that is allowed.
+  void SitThroughThePromotion() {
+    if (!HasAds()) return;
+    WaitToSee("AdLayer/Spot");
+    Play("wait 2; tap CloseSpot");
+  }
+
   void StartTheMiniGame() {
     WaitToSee("MiniGameDialog");
-    SaveManager::instance->SetEnableFlag(MiniGameManager::instance->miniGameStartFlagID);
-    TheWorld().LoadScene("Attic_GameScene");
+    Tap("MiniGameDialog/Confirm/Panel/WatchButton");
+    if (HasAds()) Play("wait 5.5; expect text Countdown Reward; tap CloseSpot");
     WaitForScene("Attic_GameScene");
   }
 
@@ -47,9 +56,16 @@ class Journey : public ShellTest, public testing::WithParamInterface<Build> {
 TEST_P(Journey, EndsWithAGoldCrownAndTheStageThenStartsOffline) {
   const bool hasList = !GetParam().solo;
   Start();
+  if (HasAds()) {
+    Play("tap AdLayer/ConsentForm/Panel/Accept; expect shown AdLayer/BottomBanner");
+    Play(hasList ? "expect hidden AdLayer/TopBanner" : "expect shown AdLayer/TopBanner");
+  } else {
+    Play("expect hidden AdLayer/ConsentForm AdLayer/BottomBanner");
+  }
   if (hasList) {
     Choose("Attic");
     Play("expect text DownloadConfirmDialog/Size MB; tap Download");
+    SitThroughThePromotion();
   }
   WaitForScene("Attic_TitleScene");
 
@@ -58,6 +74,7 @@ TEST_P(Journey, EndsWithAGoldCrownAndTheStageThenStartsOffline) {
   StartTheMiniGame();
   FindTheCat();
   Play("expect saved Attic_Crown Gold; tap TitleButton");
+  SitThroughThePromotion();
   WaitForScene(hasList ? "SelectScene" : "Attic_TitleScene");
   if (hasList) Play("expect shown Entries/Attic/crown; expect text Entries/Attic/Percent 100%");
 
@@ -68,8 +85,12 @@ TEST_P(Journey, EndsWithAGoldCrownAndTheStageThenStartsOffline) {
     ExpectError("RemoteConfig");
     Choose("Attic");
   }
-  Play(
-      "wait scene Attic_TitleScene; tap TapStart; wait scene Attic_GameScene; expect done feedCat");
+  // The consent holds, and the promotions need no network: one stands before the title, or
+  // before a single-stage build continues the saved game.
+  if (hasList) SitThroughThePromotion();
+  Play("wait scene Attic_TitleScene; tap TapStart");
+  if (!hasList) SitThroughThePromotion();
+  Play("wait scene Attic_GameScene; expect done feedCat");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Journey,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ads/coins.h"
 #include "core/save_data.h"
 #include "hints/hint_image.h"
 #include "replay/player.h"
@@ -31,12 +32,11 @@ Ref<SceneObject> OpenTileOn(const SceneObject& button, const HintImage& screen) 
 }  // namespace
 
 void Player::UnlockHint(int tile) {
-  constexpr int kPrice = 2;
   const auto screen = The<HintImage>("/Hint/Panel/HintDialog");
   const SceneObject& button = *screen->hintButtons[tile];
   if (OpenTileOn(button, *screen)) return;
 
-  SaveData::SetInt("CoinCount", SaveData::GetInt("CoinCount") + kPrice);
+  SaveData::SetInt("CoinCount", CoinBalance() + kCoinPrice);
   Tap(*screen->hintButtons[tile]);
   Tap("HintDialog/UseCoinButton");
   WaitUntil([&] { return static_cast<bool>(OpenTileOn(button, *screen)); }, "the tile to open");
