@@ -2,17 +2,22 @@
 
 #include "stages/vocabulary.h"
 
-namespace HawaianCafe {
-
-using namespace game;
+/// The cafe's items go by this spelling of its name.
+namespace HawaiianCafe {
 
 /// What the item numbers stand for.
 // clang-format off
 enum class Name {
-  None, Lei, Straw, Coconut, Nuts, Memo, Guitar, Button, Score, Ukulele, Mug, Teeth, Cofee, M, L,
-  Key, A, Bongo, Recipt, Box, Chocolate, MNuts, MTeeth, Bell,
+  None, lei, straw, coconut, nuts, memo, guitar, button, score, ukulele, mug, teeth, cofee, m, l,
+  key, a, bongo, recipt, box, chocolate, MNuts, MTeeth, bell,
 };
 // clang-format on
+
+}  // namespace HawaiianCafe
+
+namespace HawaianCafe {
+
+using namespace game;
 
 void AddActions(Registry& registry);
 void AddLoops(Registry& registry);
