@@ -160,6 +160,16 @@ TEST_F(BeachHouseScripts, TheWhaleSpoutsByDigitAndFitsItsCopies) {
   }
 }
 
+TEST_F(BeachHouseScripts, EachBlowStartsLoudAndDiesAway) {
+  const auto whale = Mount<Animation>("Whale", {}, "00");
+  const auto blow = whale->ses[0];
+
+  Pass(0.5f + 1.1f + 3);
+  EXPECT_NEAR(blow->volume, 0.25f, 0.05f) << "halfway through the first blow's fade";
+  Pass(1.05f);
+  EXPECT_EQ(blow->volume, 1) << "as the second blow begins";
+}
+
 TEST_F(BeachHouseScripts, TheParticleWhaleSpoutsTheAnswerOnce) {
   const auto whale =
       Mount<ParticleAnimation>("WhaleParticle", {{"playAnimName", "WhaleParticle"}}, "21");

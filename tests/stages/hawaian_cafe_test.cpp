@@ -1,4 +1,5 @@
 #include "actions/answer_animation.h"
+#include "actions/families/cut_scene.h"
 #include "stages/rig.h"
 
 namespace stage_test {
@@ -30,6 +31,25 @@ TEST_F(HawaianCafeScripts, LoopsRunTheirCycles) {
 
 TEST_F(HawaianCafeScripts, TheOpeningPlaysOrIsSkipped) {
   ExpectOpening(9, "1 2 escape lough exclamation scene");
+}
+
+TEST_F(HawaianCafeScripts, EachOpeningPictureGoesOnceTheNextIsIn) {
+  const auto opening = Mount<CutScene>("Opening");
+  const auto first = opening->images[0], second = opening->images[1];
+  const auto third = opening->images[2];
+
+  Pass(3.15f);
+  EXPECT_EQ(first->color.a, 1);
+  EXPECT_LT(second->color.a, 1);
+  Pass(0.1f);
+  EXPECT_EQ(second->color.a, 1);
+  EXPECT_EQ(first->color.a, 0);
+  Pass(1);
+  EXPECT_LT(third->color.a, 1);
+  EXPECT_EQ(second->color.a, 1);
+  Pass(0.1f);
+  EXPECT_EQ(third->color.a, 1);
+  EXPECT_EQ(second->color.a, 0);
 }
 
 TEST_F(HawaianCafeScripts, TheCaseShowsItsInsideOnceItsStoryIsBuilt) {
