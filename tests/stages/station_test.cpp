@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "actions/answer_animation.h"
 #include "ads/banners.h"
 #include "stages/rig.h"
 
@@ -20,6 +21,21 @@ TEST_F(StationScripts, ActionsEndOnTime) {
 
 TEST_F(StationScripts, TheOpeningPlaysOrIsSkipped) {
   ExpectOpening(10.7, "0 1 2 3 escape lough exclamation scene");
+}
+
+TEST_F(StationScripts, TheCryComesWhileTheLastPictureIsStillFadingIn) {
+  const auto button = Mount<AnswerAnimation>("AnswerButton");
+  const auto start = button->images[3];
+  const double played = world->Time().realTime;
+
+  button->Ready();
+  button->Play();
+  Pass(2.13f);
+  const auto cry = sounds.TimesOf("1");
+  ASSERT_EQ(cry.size(), 1u);
+  EXPECT_NEAR(cry[0] - played, 2.1, 0.03);
+  EXPECT_GT(start->color.a, 0);
+  EXPECT_LT(start->color.a, 0.7f);
 }
 
 TEST_F(StationScripts, TheLastAnswerSaysWhichBannersItTookDown) {

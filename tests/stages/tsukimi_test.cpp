@@ -50,6 +50,18 @@ TEST_F(TsukimiScripts, TheSmokeThinsOnlyOnceItsPathIsDone) {
   }
 }
 
+TEST_F(TsukimiScripts, TheScreenStaysStillAMomentAndTheCryFollowsTheStart) {
+  const auto byobu = Mount("AnswerByobu");
+  const double played = world->Time().realTime;
+
+  Perform(*byobu);
+  const auto opening = sounds.TimesOf("0"), cry = sounds.TimesOf("1");
+  ASSERT_EQ(opening.size(), 1u);
+  ASSERT_EQ(cry.size(), 1u);
+  EXPECT_NEAR(opening[0] - played, 0.4, 0.03);
+  EXPECT_NEAR(cry[0] - played, 1.6, 0.03);
+}
+
 TEST_F(TsukimiScripts, TheKettlesSoundDiesAwayWhileTheTeaIsMadeInTheDark) {
   const auto kettle = Mount<AnswerAnimation>("AnswerKettle");
   const auto tea = kettle->objects[0];
