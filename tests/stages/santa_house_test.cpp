@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "actions/answer_animation.h"
+#include "actions/touch_animation.h"
 #include "stages/rig.h"
 
 namespace stage_test {
@@ -7,6 +10,8 @@ namespace {
 class SantaHouseScripts : public Rig {
  protected:
   SantaHouseScripts() : Rig("SantaHouse") {}
+
+  long TimesLogged(const std::string& line) const { return std::ranges::count(log.Lines(), line); }
 };
 
 TEST_F(SantaHouseScripts, ActionsEndOnTime) {
@@ -50,6 +55,67 @@ TEST_F(SantaHouseScripts, TheSawAndTheLogEndWhereTheyBelongWhereverTheyStart) {
     EXPECT_NEAR(action->transforms[0]->Position().x, c.end.x, 0.01) << c.name;
     EXPECT_NEAR(action->transforms[0]->Position().y, c.end.y, 0.01) << c.name;
   }
+}
+
+TEST_F(SantaHouseScripts, EveryAnswerButTheCurtainWritesItsNameToTheLog) {
+  const struct {
+    const char* name;
+    bool logs;
+  } cases[] = {{"AnswerCurtain", false}, {"AnswerStove", true},        {"AnswerNote", true},
+               {"AnswerPan", true},      {"AnswerRockingHorse", true}, {"AnswerSnowman", true}};
+  for (const auto& c : cases) {
+    Perform(*Mount(c.name));
+    EXPECT_EQ(TimesLogged(c.name), c.logs ? 1 : 0) << c.name;
+  }
+}
+
+TEST_F(SantaHouseScripts, TheLogComesToTheFrontAsItLandsWithoutTakingOverItsCanvas) {
+  for (const bool sortsOnItsOwn : {true, false}) {
+    SCOPED_TRACE(sortsOnItsOwn);
+    const auto wood = Mount<TouchAnimation>("UseWood");
+    const auto canvas = wood->objects[0]->Add<Canvas>();
+    canvas->ownSorting = sortsOnItsOwn;
+    canvas->order = 3;
+    wood->ReadySE();
+    wood->Play();
+    // The wait, the log held up, lowered and tossed: 0.6 + 1 + 0.5 + 0.5 + 0.5 s.
+    Pass(3.f);
+    EXPECT_EQ(canvas->order, 3);
+    Pass(0.2f);
+    EXPECT_EQ(canvas->order, 21);
+    EXPECT_EQ(canvas->ownSorting, sortsOnItsOwn);
+  }
+}
+
+TEST_F(SantaHouseScripts, TheChairAndTheDollRingAtFullVolumeAndDieAwayEvenlyInHalfASecond) {
+  for (const char* name : {"Chair", "Doll"}) {
+    SCOPED_TRACE(name);
+    const auto loop = Mount<Animation>(name, {}, "0");
+    const auto chime = loop->ses[0];
+    chime->volume = 0.3f;
+    for (int frame = 0; frame < 300 && !chime->IsPlaying(); ++frame) Step();
+    ASSERT_TRUE(chime->IsPlaying());
+    EXPECT_EQ(chime->volume, 1);
+    Pass(0.25f);
+    EXPECT_NEAR(chime->volume, 0.5, 0.05);
+    Pass(0.3f);
+    EXPECT_EQ(chime->volume, 0);
+  }
+}
+
+TEST_F(SantaHouseScripts, ASledThatRidesTwiceSetsOffAgainFromWhereItStopped) {
+  const auto sled = Mount<Animation>("Sled", {}, "00");
+  const auto rider = sled->transforms[0];
+  const Vec2 start = rider->Position(), end = sled->paths[0].path.back();
+  const auto awayFrom = [&](Vec2 point) { return (rider->Position() - point).Length(); };
+
+  // The start delay, the lead-in and the first ride (pathDuration is 1 s), then its second of rest.
+  Pass(3.4f);
+  EXPECT_LT(awayFrom(end), 0.01);
+  Pass(0.2f);
+  EXPECT_LT(awayFrom(end), 20);
+  EXPECT_GT(awayFrom(start), 60);
+  EXPECT_EQ(TimesLogged("SledAnim"), 1);
 }
 
 TEST_F(SantaHouseScripts, TheCurtainTurnsOnlyWhatIsFullyShownOrHiddenAsItWasWhenBuilt) {

@@ -125,13 +125,14 @@ class UseWood final : public UseInSantaHouse {
   void Storyboard(Sequence& story) override {
     const auto held = images[0], burning = images[1];
     const auto log = transforms[0];
-    // It lands among the fireplace's pictures, in front of those that were in front of it.
+    // It lands among the fireplace's pictures, in front of those that were in front of it. Whether
+    // its canvas sorts on its own is the scene's to say; only the order changes here.
     const auto inFront = objects[0]->GetOrAdd<Canvas>();
 
     story.Then(FadeIn(held, 1)).Wait(0.5f).Then(MoveBy(log, {0, -20}, 0.5f));
     story.Play(ses[0]).Then(MoveTo(log, {0, 220}, 0.5f)).With(ScaleTo(log, 0.3f, 0.5f));
     story.With(RotateBy(log, -20, 0.125f).Repeat(4, Loop::Yoyo).Linear());
-    story.Do([inFront] { inFront->SortAt(inFront->layer, 21); });
+    story.Do([inFront] { inFront->order = 21; });
     story.Then(MoveTo(log, {0, 15}, 0.5f)).With(RotateTo(log, 0, 0.1f));
     story.Play(ses[1]).Wait(1).Then(FadeOut(held, 1)).With(FadeIn(burning, 1)).Wait(0.5f);
   }
