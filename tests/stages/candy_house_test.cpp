@@ -1,3 +1,5 @@
+#include "actions/families/cut_scene.h"
+#include "engine/ui/text.h"
 #include "stages/rig.h"
 
 namespace stage_test {
@@ -36,6 +38,59 @@ TEST_F(CandyHouseScripts, LoopsRunTheirCycles) {
 
 TEST_F(CandyHouseScripts, TheOpeningPlaysOrIsSkipped) {
   ExpectOpening(9.7, "0 1 2 escape lough exclamation scene");
+}
+
+TEST_F(CandyHouseScripts, TheThiefsGlimpsesVanishAsTheLastOneStartsToFade) {
+  const auto opening = Mount<CutScene>("Opening");
+  const auto far = opening->images[0], nearer = opening->images[1], thief = opening->images[2];
+  const auto sweets = opening->images[3];
+  sweets->color.a = 1;
+
+  // The calm, then three glimpses of half a second with half a second after each.
+  Pass(4.4f);
+  EXPECT_EQ(far->color.a, 1);
+  EXPECT_EQ(nearer->color.a, 1);
+  EXPECT_EQ(sweets->color.a, 1);
+  Pass(0.2f);
+  EXPECT_EQ(far->color.a, 0);
+  EXPECT_EQ(nearer->color.a, 0);
+  EXPECT_EQ(sweets->color.a, 0);
+  EXPECT_GT(thief->color.a, 0);
+  EXPECT_LT(thief->color.a, 1);
+}
+
+TEST_F(CandyHouseScripts, TheBubbleSaysItsPhrasesInTurnAndHidesUntilTheFirst) {
+  const auto loop = Mount<Animation>("TrickOrTreat", {{"strings", 2.0}});
+  const auto bubble = loop->canvasGroups[0];
+  const auto words = view->Child("text")->Need<Text>();
+
+  Pass(0.2f);
+  EXPECT_EQ(bubble->alpha, 0);
+  // Half a second's start delay; each phrase shows for 2.2 s.
+  Pass(1.3f);
+  EXPECT_EQ(words->text, "strings0");
+  EXPECT_EQ(bubble->alpha, 1);
+  Pass(1.5f);
+  EXPECT_EQ(words->text, "strings1");
+}
+
+TEST_F(CandyHouseScripts, TheFireBurnsShorterInAHintButNotInTheSideMenu) {
+  const auto fire = Mount<Animation>("Fire", {}, "0");
+  const auto lifetimes = [](const Animation& loop) {
+    return std::vector<Range>{loop.particles[0]->startLifetime, loop.particles[1]->startLifetime,
+                              loop.particles[2]->startLifetime};
+  };
+  const std::vector<Range> own = lifetimes(*fire);
+
+  const auto tile = CopyToHint(*view);
+  const auto zoom = CopyToHint(*tile, "HintUpImage");
+  const auto menu = world->AddRoot("SideMenu")->AddChild("HintImage")->AddChild("mask");
+  const auto inMenu = menu->AddCopyOf(*view);
+  Pass(1);
+  EXPECT_EQ(lifetimes(*tile->Need<Animation>()), (std::vector<Range>{1.3f, 1.7f, 0.7f}));
+  EXPECT_EQ(lifetimes(*zoom->Need<Animation>()), (std::vector<Range>{2, 3, 1.3f}));
+  EXPECT_EQ(lifetimes(*inMenu->Need<Animation>()), own);
+  EXPECT_EQ(lifetimes(*fire), own);
 }
 
 TEST_F(CandyHouseScripts, TheXylophoneLightsThePressedBarAndItsGlow) {
