@@ -1,3 +1,4 @@
+#include "actions/families/cut_scene.h"
 #include "actions/touch_animation.h"
 #include "stages/rig.h"
 
@@ -48,6 +49,19 @@ TEST_F(SchoolScripts, LoopsRunTheirCycles) {
 
 TEST_F(SchoolScripts, TheOpeningPlaysOrIsSkipped) {
   ExpectOpening(7.7, "0 escape lough exclamation scene");
+}
+
+TEST_F(SchoolScripts, ASkippedOpeningCutsItsOwnSoundAsItHides) {
+  const auto opening = Mount<CutScene>("Opening");
+  const auto own = opening->ses[0];
+  Pass(1);
+  opening->Object().Invoke("SkipOpeningAnim");
+
+  Pass(0.6f);
+  EXPECT_TRUE(own->IsPlaying()) << "the cut-scene plays on under the fade";
+  Pass(0.25f);
+  EXPECT_FALSE(opening->Object().IsShown());
+  EXPECT_FALSE(own->IsPlaying());
 }
 
 TEST_F(SchoolScripts, EachTapLiftsTheNextHatUntilATapPutsThemAllBack) {

@@ -1,3 +1,4 @@
+#include "actions/families/cut_scene.h"
 #include "stages/rig.h"
 
 namespace stage_test {
@@ -58,6 +59,22 @@ TEST_F(YogaStudioScripts, TheOpeningTakesThePicturesAwayAtOnceAsTheThiefRuns) {
   EXPECT_EQ(intruder->color.a, 0);
   EXPECT_EQ(loot->color.a, 0);
   EXPECT_GT(grab->color.a, 0.5f);
+}
+
+TEST_F(YogaStudioScripts, HidingTheOpeningCutsItsOwnSoundsButNotTheSharedOnes) {
+  const auto opening = Mount<CutScene>("Opening");
+  const auto own = opening->ses[0];
+  const auto shared = world->Need("scene")->Need<SoundSource>();
+  own->clip = std::make_shared<Clip>(Clip{"music", 20});
+  shared->clip = std::make_shared<Clip>(Clip{"scene", 20});
+
+  Pass(8.6f);
+  EXPECT_TRUE(own->IsPlaying());
+  EXPECT_TRUE(shared->IsPlaying());
+  Pass(0.2f);
+  EXPECT_FALSE(opening->Object().IsShown());
+  EXPECT_FALSE(own->IsPlaying());
+  EXPECT_TRUE(shared->IsPlaying());
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ void EscapeScene::WhenCreated() {
   sceneSound = SharedSound("OpeningAnim/scene");
 }
 
+void EscapeScene::WhenDisabled() {
+  CutScene::WhenDisabled();
+  Animation::WhenDisabled();
+}
+
 void EscapeScene::HideWhatWaitsForFlags() const {
   for (const auto& element : Object().Descendants()) {
     LogInfo("{}", element->name);

@@ -71,6 +71,8 @@ class EscapeScene : public CutScene {
 
  private:
   void WhenCreated() final;
+  /// Its own sounds stop with it; the four it shares with every opening ring on.
+  void WhenDisabled() final;
   void Storyboard(Sequence& story) final;
   void HideWhatWaitsForFlags() const;
 
