@@ -129,6 +129,47 @@ TEST_F(PublicBathScripts, TheBathInputSwapsOnlyPicturesFullyShownOrHidden) {
   }
 }
 
+// The steam that came with the water thins out and gathers again; the last burst starts as it is.
+TEST_F(PublicBathScripts, TheBathsSteamGathersAgainAsTheLastBurstStarts) {
+  const auto bath = Mount<AnswerAnimation>("AnswerBath");
+  const auto steam = bath->particles[3], last = bath->particles[6];
+  last->color.a = 0.5f;
+
+  bath->Ready();
+  bath->Play();
+  Pass(4.4f + 0.05f);
+  EXPECT_LT(steam->color.a, 0.1f);
+  EXPECT_TRUE(last->IsPlaying());
+  EXPECT_EQ(last->color.a, 0.5f);
+  Pass(1);
+  EXPECT_EQ(steam->color.a, 1);
+  EXPECT_EQ(last->color.a, 0.5f);
+}
+
+TEST_F(PublicBathScripts, TheFansHumStartsOnceAndGoesOn) {
+  const auto fan = Mount<Animation>("Fan");
+  const auto hum = fan->ses[0];
+  Pass(fan->startDelay + 2);
+  EXPECT_EQ(Heard(), "0");
+  EXPECT_TRUE(hum->IsPlaying());
+  EXPECT_TRUE(hum->loops);
+  EXPECT_EQ(hum->volume, 1);
+}
+
+TEST_F(PublicBathScripts, EveryNoteSetsOutFromWhereTheFirstStarted) {
+  const auto notes = Mount<Animation>("MusicNote");
+  const Vec2 elsewhere[] = {{5, 7}, {100, 100}, {-50, 0}};
+  for (int note = 0; note < 3; ++note) {
+    notes->startPositions[note] = elsewhere[note];
+    notes->transforms[note]->SetPosition(elsewhere[2 - note]);
+  }
+  Pass(notes->startDelay + 1 + 0.1f);
+  EXPECT_NE(notes->transforms[0]->Position(), elsewhere[0]);
+  for (int note = 1; note < 3; ++note) {
+    EXPECT_EQ(notes->transforms[note]->Position(), notes->transforms[0]->Position()) << note;
+  }
+}
+
 TEST_F(PublicBathScripts, TheDryerBlowsSoftlyOnlyForZero) {
   const auto dryer = Mount<Animation>("Dryer", {}, "010");
   const auto blow = dryer->ses[0];
