@@ -1,3 +1,4 @@
+#include "actions/families/cut_scene.h"
 #include "engine/ui/text.h"
 #include "stages/rig.h"
 
@@ -41,6 +42,24 @@ TEST_F(ConcertScripts, LoopsRunTheirCycles) {
 
 TEST_F(ConcertScripts, TheOpeningPlaysOrIsSkipped) {
   ExpectOpening(10.3, "0 1 2 lough exclamation scene");
+}
+
+TEST_F(ConcertScripts, TheOpeningsOwnSoundsStopWhenItHides) {
+  // Its third sound starts at 3.5 s; a long one is still going when the opening hides, whether
+  // at its end at 10.3 s or 0.8 s after a skip.
+  for (const bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped ? "skipped" : "played out");
+    const auto opening = Mount<CutScene>("Opening");
+    const auto third = opening->ses[2];
+    third->clip = std::make_shared<Clip>(Clip{"crowd", 20});
+
+    Pass(3.7f);
+    EXPECT_TRUE(third->IsPlaying());
+    if (skipped) opening->Object().Invoke("SkipOpeningAnim");
+    Pass(skipped ? 0.9f : 6.7f);
+    EXPECT_FALSE(opening->Object().IsShown());
+    EXPECT_FALSE(third->IsPlaying());
+  }
 }
 
 TEST_F(ConcertScripts, TheThreeNotesVanishInOneOrderAndThenInAnother) {
