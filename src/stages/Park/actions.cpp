@@ -1,5 +1,7 @@
 #include "core/door.h"
 #include "stages/Park/stage.h"
+#include "stages/twins/bob_and_swap.h"
+#include "stages/twins/wider_look.h"
 
 namespace Park {
 namespace {
@@ -30,15 +32,9 @@ class UseApple final : public UseInPark {
 };
 
 /// The board is laid in place, and a wider look shows what that sets off.
-class UseBoard final : public UseInPark {
-  void Storyboard(Sequence& story) override {
-    const auto board = images[0], widerLook = images[1], outcome = images[2];
-    const auto closeUp = canvasGroups[0];
-
-    ses[0]->Play();
-    story.Then(FadeIn(board, 1)).Wait(0.3f).Then(FadeIn(widerLook, 1)).With(FadeOut(closeUp, 1));
-    story.Wait(0.8f).Play(ses[1]).Launch(FadeIn(outcome, 1)).Wait(1.2f);
-  }
+class UseBoard final : public WiderLook {
+ public:
+  UseBoard() : WiderLook({}) {}
 };
 
 /// The coin goes into the slot, and a can drops into the tray.
@@ -78,19 +74,9 @@ class UseNeedle final : public UseInPark {
 };
 
 /// The net dips twice and comes up with its catch.
-class UseNet final : public UseInPark {
-  void Storyboard(Sequence& story) override {
-    const auto emptyNet = images[0], fullNet = images[1], floating = images[2];
-    const auto arm = transforms[0];
-
-    story.Then(FadeIn(emptyNet, 1)).Wait(0.2f);
-    for (int dip = 0; dip < 2; ++dip) {
-      story.Then(MoveByY(arm, 10, 0.2f)).Then(MoveByY(arm, -10, 0.2f));
-    }
-    story.Play(ses[0]).Then(FadeOut(emptyNet, 0.1f));
-    story.With(FadeIn(fullNet, 0.1f)).With(FadeOut(floating, 0.1f));
-    story.Wait(0.6f).Then(FadeOut(fullNet, 1)).Wait(0.4f);
-  }
+class UseNet final : public BobAndSwap {
+ public:
+  UseNet() : BobAndSwap({.wait = 0.6f}) {}
 };
 
 /// The key springs the padlock, and the door behind it opens.
