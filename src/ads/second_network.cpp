@@ -1,5 +1,8 @@
 #include "ads/second_network.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/ad_unit_ids.h"
 #include "ads/interstitials.h"
 #include "ads/main_thread_queue.h"
@@ -93,7 +96,16 @@ void SecondAdsInterstitial::ShowAd() {
 void SecondAdsInterstitial::WhenPauseChanges(bool paused) {
   if (!paused) return WhenResumed();
   LogInfo("pause!");
-  savedTime = TheWorld().Now().unixSeconds;
+  savedTime = TheWorld().Time().realTime;
+  savedCalendar = TheWorld().Now().unixSeconds;
+}
+
+double SecondAdsInterstitial::SecondsAway() const {
+  // A host that sleeps in the background steps no frames, but the calendar goes on in whole
+  // seconds; one that keeps stepping counts the time to the frame.
+  const double stepped = TheWorld().Time().realTime - savedTime;
+  const double slept = static_cast<double>(TheWorld().Now().unixSeconds - savedCalendar);
+  return stepped + std::max(0.0, slept - std::ceil(stepped));
 }
 
 void SecondAdsInterstitial::WhenResumed() {
@@ -116,7 +128,7 @@ void SecondAdsInterstitial::WhenResumed() {
     showInterstitial = false;
     return;
   }
-  if (TheWorld().Now().unixSeconds - savedTime < kSecondsAway) return;
+  if (SecondsAway() < kSecondsAway) return;
   LogInfo("interstitial!");
   showInterstitial = true;
   if (waitingPanel) waitingPanel->Show();

@@ -36,8 +36,9 @@ class SecondAdsInterstitial final : public Component {
   std::string _iOsAdUnitId = "Interstitial_iOS";
   std::string _adUnitId;
   Ref<SceneObject> waitingPanel;
-  /// When the app last went to the background, by the calendar.
-  std::int64_t savedTime = 0;
+  /// The game's real time when the app last went to the background, and the calendar's.
+  double savedTime = 0;
+  std::int64_t savedCalendar = 0;
   bool showInterstitial = false;
 
   void LoadAd();
@@ -50,6 +51,7 @@ class SecondAdsInterstitial final : public Component {
   void WhenStarted() override { LoadAd(); }
   void WhenPauseChanges(bool paused) override;
   void WhenResumed();
+  double SecondsAway() const;
 
   std::shared_ptr<services::FullScreenAd> ad;
 };
