@@ -173,7 +173,8 @@ void HintReward::WhenCreated() {
 
 void HintReward::ShowReward() {
   if (AdUnitIds::AdsAreRemoved()) return ShowHint();
-  showHintReward = ShowThenGrant([self = Ref<HintReward>(this)] {
+  // An earlier video's mark stays until the app next comes back to the foreground.
+  showHintReward |= ShowThenGrant([self = Ref<HintReward>(this)] {
     if (self) self->ShowHint();
   });
 }
@@ -207,7 +208,7 @@ void ScreenShotReward::WhenCreated() {
 
 void ScreenShotReward::ShowReward() {
   if (AdUnitIds::AdsAreRemoved()) return Unlock();
-  showScreenShotReward = ShowThenGrant([self = Ref<ScreenShotReward>(this)] {
+  showScreenShotReward |= ShowThenGrant([self = Ref<ScreenShotReward>(this)] {
     if (self) self->Unlock();
   });
 }
