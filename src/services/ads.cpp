@@ -72,8 +72,12 @@ class HouseAds final : public Ads {
   void RaiseEventsOnMainThread(bool on) override { onMainThread = on; }
 
   void Load(AdFormat format, const std::string& unitId, AdLoaded loaded) override {
-    if (faults.failToLoad || unitId.empty()) {
-      const AdError error{unitId.empty() ? "no ad unit" : "no promotion to show"};
+    // A player who said no sees no promotion unasked; a video that earns a reward is asked for.
+    const bool unwanted = format == AdFormat::Interstitial && Refused();
+    if (faults.failToLoad || unitId.empty() || unwanted) {
+      const AdError error{unitId.empty() ? "no ad unit"
+                          : unwanted     ? "the player would rather not see promotions"
+                                         : "no promotion to show"};
       return Raise([loaded, error] { loaded(nullptr, error); });
     }
     auto spot = std::make_shared<HouseSpot>(*this, format);
@@ -172,7 +176,7 @@ class HouseAds final : public Ads {
 
   void Load(HouseBanner& banner) {
     Destroy(banner);
-    if (!faults.failToLoad) banners.push_back(banner.weak_from_this());
+    if (!faults.failToLoad && !Refused()) banners.push_back(banner.weak_from_this());
   }
   void Destroy(const HouseBanner& banner) {
     std::erase_if(banners, [&](const auto& shown) {
@@ -182,6 +186,11 @@ class HouseAds final : public Ads {
   }
 
  private:
+  /// The player was asked and did not agree; until asked again.
+  bool Refused() const {
+    return asksConsent && record.Number(kAnswered) == 1 && record.Number(kAgreed) != 1;
+  }
+
   void Raise(std::function<void()> event) { pending.push_back(std::move(event)); }
 
   void Deliver() {

@@ -111,7 +111,8 @@ class Ads {
 };
 
 /// The player's consent is kept in `recordPath`. `asksConsent` says whether the device is where
-/// the law wants the question asked.
+/// the law wants the question asked; there, a player who did not agree is shown no banner and no
+/// interstitial, only the videos that they ask for.
 std::unique_ptr<Ads> MakeHouseAds(engine::FileSystem& files, std::string recordPath,
                                   bool asksConsent);
 
