@@ -1,0 +1,67 @@
+#include "child.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+#include "clock.h"
+
+extern char** environ;
+
+namespace bench {
+
+double ChildReport::At(const std::string& name) const {
+  const auto found = values.find(name);
+  if (found == values.end()) throw std::runtime_error("a child reported no " + name);
+  return found->second;
+}
+
+ChildReport RunSelf(const std::vector<std::string>& arguments) {
+  std::vector<std::string> words{"/proc/self/exe"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+
+  ChildReport report;
+  pid_t child = 0;
+  report.startedNs = NowNs();
+  const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (failed) {
+    close(pipeEnds[0]);
+    throw std::runtime_error("cannot start a copy of the bench");
+  }
+
+  std::string output;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("a copy of the bench failed: " + output);
+  }
+
+  std::istringstream lines(output);
+  for (std::string name; lines >> name;) {
+    double value = 0;
+    if (lines >> value) report.values[name] = value;
+  }
+  return report;
+}
+
+}  // namespace bench

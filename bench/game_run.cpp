@@ -1,0 +1,273 @@
+#include "game_run.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <optional>
+
+#include "clock.h"
+#include "core/room.h"
+#include "core/save_manager.h"
+#include "core/scene_names.h"
+#include "engine/assets/content_layout.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/screen.h"
+#include "gpu_frame.h"
+#include "hints/hint_image.h"
+#include "memory.h"
+#include "platform/fonts.h"
+#include "replay/aim.h"
+#include "replay/player.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Ref;
+using engine::SceneObject;
+
+constexpr int kBusyWarmUpFrames = 60;
+constexpr int kBusyFrames = 300;
+constexpr int kIdleFrames = 600;  // ten seconds
+constexpr int kSettleFrames = 30;
+constexpr int kPatienceFrames = 60 * 20;
+constexpr int kRoundTrips = 20;
+
+struct Frame {
+  double logicMs = 0;
+  double wholeMs = 0;
+  bool drawn = false;
+};
+
+bool HasParticles(const SceneObject& object) {
+  return !object.AllInTree<engine::ParticleSystem>().empty();
+}
+
+/// The real game in a player's hands, each of its frames drawn and finished.
+class Run {
+ public:
+  void Start(const Stage& stage, const std::string& scene) {
+    player.options.contentFolder = stage.content;
+    player.StartIn(scene);
+    if (!window) window.emplace(dynamic_cast<platform::Fonts&>(engine::TheScreen().Fonts()));
+    engine::TheScreen().SetPixelsPerUnit(window->PixelsPerUnit());
+    window->Show(engine::TheScreen().Draw());
+  }
+
+  /// The app's step is the update and the draw list; the second listing here is not counted.
+  Frame Step() {
+    const auto start = Clock::now();
+    player.Step();
+    Frame frame{.logicMs = MsSince(start)};
+    const engine::DrawList& list = engine::TheScreen().Draw();
+    const auto drawing = Clock::now();
+    frame.drawn = window->Show(list);
+    frame.wholeMs = frame.logicMs + MsSince(drawing);
+    return frame;
+  }
+
+  /// Steps until the condition holds, and answers the worst frame on the way.
+  double StepUntil(const std::function<bool()>& done, std::string_view what) {
+    double worst = 0;
+    for (int frame = 0; !done(); ++frame) {
+      if (frame >= kPatienceFrames) throw replay::Failure(fmt::format("waited in vain for {}", what));
+      worst = std::max(worst, Step().wholeMs);
+    }
+    return worst;
+  }
+
+  double Settle(int frames = kSettleFrames) {
+    double worst = StepUntil([this] { return player.IsIdle(); }, "the game to be idle");
+    for (int frame = 0; frame < frames; ++frame) worst = std::max(worst, Step().wholeMs);
+    return worst;
+  }
+
+  /// Taps as a finger would, with every frame drawn, and answers the worst frame until the game
+  /// is still again.
+  double TapAndSettle(SceneObject& object) {
+    const Ref target = &object;
+    std::optional<engine::Vec2> point;
+    StepUntil([&] { return target && (point = replay::AimAt(*target)); }, object.Path());
+    engine::TheScreen().PressPointer(*point);
+    double worst = Step().wholeMs;
+    engine::TheScreen().ReleasePointer(*point);
+    worst = std::max(worst, Step().wholeMs);
+    return std::max(worst, Settle());
+  }
+
+  replay::Player player;
+  std::optional<GameWindow> window;
+};
+
+/// The first step, in the order of progress, one of whose tiles shows something with particles.
+std::optional<int> StepWithParticles(const game::HintImage& screen) {
+  for (int step = 0; step < screen.hints.Count(); ++step) {
+    for (const auto& tile : screen.hints[step].hintDetail) {
+      if (tile.hintImage && HasParticles(*tile.hintImage)) return step;
+    }
+  }
+  return {};
+}
+
+/// The hint screen lists the first step that is not done.
+void MakeCurrent(int step) {
+  game::SaveManager& progress = *game::SaveManager::instance;
+  for (int position = 1; position <= step && position < progress.newFlags.newFlags.Count(); ++position) {
+    progress.SetEnableFlag(progress.newFlags.newFlags[position].flagID);
+  }
+}
+
+void MeasureBusyScreen(Run& run, StageFigures& figures) {
+  replay::Player& player = run.player;
+  const auto screen = player.The<game::HintImage>("/Hint/Panel/HintDialog");
+  const std::optional<int> step = StepWithParticles(*screen);
+  figures.busyHasParticles = step.has_value();
+  if (step) MakeCurrent(*step);
+
+  run.TapAndSettle(*player.Object("/Hint/HintButton"));
+  const auto& tiles = screen->Tiles();
+  std::vector<int> order(tiles.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_partition(order, [&](int tile) {
+    return tiles[tile].hintType != game::HintType::Type::Answer;
+  });
+  for (const int tile : order) player.UnlockHint(tile);
+  run.Settle(kBusyWarmUpFrames);
+
+  std::vector<double> frames, logic;
+  for (int frame = 0; frame < kBusyFrames; ++frame) {
+    const Frame measured = run.Step();
+    frames.push_back(measured.wholeMs);
+    logic.push_back(measured.logicMs);
+  }
+  figures.busyFrameMs = Quantile(frames, 0.5);
+  figures.busyLogicP99Ms = Quantile(logic, 0.99);
+  run.TapAndSettle(*player.Target("CloseHints"));
+}
+
+/// Into every close-up of every wall that can be entered from the start, back out, and on to the
+/// next wall.
+void MeasureViewChanges(Run& run, StageFigures& figures) {
+  replay::Player& player = run.player;
+  game::Room& room = *game::Room::instance;
+  const auto enter = [&](SceneObject& object) {
+    figures.viewChangeMs = std::max(figures.viewChangeMs, run.TapAndSettle(object));
+    ++figures.viewsEntered;
+  };
+  for (int turn = 0; turn < room.rooms.Count(); ++turn) {
+    const std::string wall = player.View();
+    for (const auto& view : room.allRooms) {
+      const std::string& name = view->name;
+      if (name.size() != wall.size() + 1 || !name.starts_with(wall) || !player.CanTap(name)) continue;
+      enter(*player.Target(name));
+      enter(*room.backArrow);
+    }
+    enter(*room.rightArrow);
+  }
+}
+
+/// On a wall with no particles, after everything has come to rest.
+void MeasureIdle(Run& run, StageFigures& figures) {
+  game::Room& room = *game::Room::instance;
+  for (int turn = 0; turn < room.rooms.Count(); ++turn) {
+    if (const auto view = room.CurrentView(); view && !HasParticles(*view)) break;
+    run.TapAndSettle(*room.rightArrow);
+  }
+  run.Settle(2 * 60);
+  for (int frame = 0; frame < kIdleFrames; ++frame) figures.idleFramesDrawn += run.Step().drawn;
+}
+
+double SceneLoadMs(Run& run, const Stage& stage) {
+  run.Start(stage, game::TitleSceneOf(stage.name));
+  run.Settle();
+  const std::string scene = game::GameSceneOf(stage.name);
+  const auto start = Clock::now();
+  engine::TheWorld().LoadScene(scene);
+  run.StepUntil([&] { return engine::TheWorld().SceneName() == scene; }, scene);
+  // The frame that the new scene first shows in.
+  const double shown = MsSince(start);
+  run.Settle();
+  return shown;
+}
+
+void RoundTrip(Run& run, const Stage& stage) {
+  for (const std::string& scene : {game::GameSceneOf(stage.name), game::TitleSceneOf(stage.name)}) {
+    engine::TheWorld().LoadScene(scene);
+    run.StepUntil([&] { return engine::TheWorld().SceneName() == scene; }, scene);
+    run.Settle();
+    if (game::Room::instance) {
+      for (int turn = 0; turn < game::Room::instance->rooms.Count(); ++turn) {
+        run.TapAndSettle(*game::Room::instance->rightArrow);
+      }
+    }
+  }
+}
+
+std::uintmax_t SizeOr0(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  return error ? 0 : size;
+}
+
+std::vector<Stage> StagesIn(const std::string& content) {
+  std::vector<Stage> stages;
+  const fs::path store = fs::path(content) / engine::kStoreFolder / "AssetBundles";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(store, error)) {
+    Stage stage{.content = content, .name = entry.path().filename()};
+    for (const engine::StagePart& part : engine::kStageParts) {
+      const auto size = SizeOr0(fs::path(content) / engine::kStoreFolder / part.StorePath(stage.name));
+      stage.bundleBytes += size;
+      if (part.sceneKind == "GameScene") stage.gameBundleBytes = size;
+    }
+    if (stage.gameBundleBytes > 0) stages.push_back(stage);
+  }
+  std::ranges::sort(stages, {}, &Stage::name);
+  return stages;
+}
+
+}  // namespace
+
+std::vector<Stage> FindStages(const std::string& shippedContent) {
+  std::vector<Stage> stages = StagesIn(shippedContent);
+  if (stages.empty()) {
+    stages = StagesIn((fs::path(shippedContent).parent_path() / "fixtures/attic").string());
+  }
+  return stages;
+}
+
+GameFigures RunStages(const std::vector<Stage>& stages) {
+  GameFigures figures;
+  Run run;
+  for (const Stage& stage : stages) {
+    StageFigures measured{.stage = stage};
+    try {
+      measured.sceneLoadMs = SceneLoadMs(run, stage);
+      MeasureBusyScreen(run, measured);
+      MeasureViewChanges(run, measured);
+      MeasureIdle(run, measured);
+      figures.stages.push_back(measured);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "latchkey-bench: {} left out: {}\n", stage.name, error.what());
+    }
+  }
+  if (figures.stages.empty()) throw std::runtime_error("no stage could be played");
+
+  const Stage& largest =
+      std::ranges::max_element(figures.stages, {}, [](const auto& s) { return s.stage.bundleBytes; })
+          ->stage;
+  run.Start(largest, game::TitleSceneOf(largest.name));
+  run.Settle();
+  for (int trip = 1; trip <= kRoundTrips; ++trip) {
+    RoundTrip(run, largest);
+    if (trip == 2) figures.afterTwoTripsMb = ResidentMb();
+  }
+  figures.afterTwentyTripsMb = ResidentMb();
+  figures.peakMb = PeakResidentMb();
+  run.player.Quit();
+  return figures;
+}
+
+}  // namespace bench

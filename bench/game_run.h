@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+/// A packed stage: the content folder that holds it, and its name there.
+struct Stage {
+  std::string content;
+  std::string name;
+  /// Its title, game and clear bundles together.
+  std::uintmax_t bundleBytes = 0;
+  std::uintmax_t gameBundleBytes = 0;
+};
+
+/// What one stage gave.
+struct StageFigures {
+  Stage stage;
+  double sceneLoadMs = 0;
+  /// On the hint screen with its tiles open, on a step whose tiles show particles if there is one.
+  double busyFrameMs = 0;
+  double busyLogicP99Ms = 0;
+  bool busyHasParticles = false;
+  /// The worst frame of any entry into a view.
+  double viewChangeMs = 0;
+  int viewsEntered = 0;
+  int idleFramesDrawn = 0;
+};
+
+struct GameFigures {
+  std::vector<StageFigures> stages;
+  /// Resident memory after two and after twenty round trips through the largest stage.
+  double afterTwoTripsMb = 0;
+  double afterTwentyTripsMb = 0;
+  double peakMb = 0;
+};
+
+/// Every stage that was packed beside this program, or the test stage when there is none.
+std::vector<Stage> FindStages(const std::string& shippedContent);
+
+/// Plays the stages in a row in the real game, drawing every frame in an offscreen window.
+GameFigures RunStages(const std::vector<Stage>& stages);
+
+}  // namespace bench
