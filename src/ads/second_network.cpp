@@ -17,20 +17,23 @@ services::Ads& Network() { return *services::Get().ads; }
 
 std::string ShownFlag(bool shown) { return shown ? "True" : "False"; }
 
-/// Loads a spot of the second network, and hands it over on the main thread.
+/// Loads a spot of the second network, and hands it over on the main thread. A failure is logged
+/// in the placement's own words, with the unit and the network's message.
 template <class Owner>
 void LoadSpot(Owner& owner, services::AdFormat format, const std::string& unitId,
+              const char* failedLog,
               void (*loaded)(Owner&, std::shared_ptr<services::FullScreenAd>)) {
-  Network().Load(format, unitId, [self = Ref<Owner>(&owner), unitId, loaded](auto ad, auto error) {
-    OnMainThread([self, unitId, loaded, ad, error] {
-      if (!self) return;
-      if (!ad || error) {
-        LogWarning("Error loading Ad Unit: {} - NoFill - {}", unitId, error ? error->message : "");
-        return;
-      }
-      loaded(*self, ad);
-    });
-  });
+  Network().Load(format, unitId,
+                 [self = Ref<Owner>(&owner), unitId, failedLog, loaded](auto ad, auto error) {
+                   OnMainThread([self, unitId, failedLog, loaded, ad, error] {
+                     if (!self) return;
+                     if (!ad || error) {
+                       LogWarning(fmt::runtime(failedLog), unitId, error ? error->message : "");
+                       return;
+                     }
+                     loaded(*self, ad);
+                   });
+                 });
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ void SecondAdsInterstitial::WhenCreated() {
 void SecondAdsInterstitial::LoadAd() {
   LogInfo("Loading Ad: {}", _adUnitId);
   LoadSpot<SecondAdsInterstitial>(
-      *this, services::AdFormat::Interstitial, _adUnitId,
+      *this, services::AdFormat::Interstitial, _adUnitId, "Error loading Ad Unit: {} - NoFill - {}",
       [](SecondAdsInterstitial& self, std::shared_ptr<services::FullScreenAd> loaded) {
         LogInfo("Ad Loaded: {}", self._adUnitId);
         self.ad = loaded;
@@ -148,10 +151,15 @@ void SecondAdsHintReward::WhenCreated() {
 void SecondAdsHintReward::LoadAd() {
   LogInfo("Loading Ad: {}", _adUnitId);
   LoadSpot<SecondAdsHintReward>(
-      *this, services::AdFormat::Rewarded, _adUnitId,
+      *this, services::AdFormat::Rewarded, _adUnitId, "Error loading Ad Unit {}: NoFill - {}",
       [](SecondAdsHintReward& self, std::shared_ptr<services::FullScreenAd> loaded) {
         LogInfo("Ad Loaded: {}", self._adUnitId);
         self.ad = loaded;
+        loaded->failedToShow = [id = self._adUnitId](const services::AdError& error) {
+          OnMainThread([id, error] {
+            LogWarning("Error showing Ad Unit {}: ShowFailed - {}", id, error.message);
+          });
+        };
       });
 }
 
