@@ -245,7 +245,11 @@ void StampReward::Describe(Fields& fields) {
 
 void StampReward::ShowReward() {
   if (AdUnitIds::AdsAreRemoved()) return GrantStamp();
-  ShowHead([] { MainThreadEventExecutor::Execute([] { StampReward::instance->GrantStamp(); }); });
+  ShowHead([] {
+    MainThreadEventExecutor::Execute([] {
+      if (StampReward::instance) StampReward::instance->GrantStamp();
+    });
+  });
 }
 
 void StampReward::GrantStamp() {

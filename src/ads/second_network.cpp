@@ -68,22 +68,20 @@ void SecondAdsInterstitial::LoadAd() {
       [](SecondAdsInterstitial& self, std::shared_ptr<services::FullScreenAd> loaded) {
         LogInfo("Ad Loaded: {}", self._adUnitId);
         self.ad = loaded;
-        const Ref<SecondAdsInterstitial> owner(&self);
-        const auto done = [owner] {
-          OnMainThread([owner] {
+        // The network may speak from its own thread; the log and the panel wait for the main one.
+        const auto finish = [owner = Ref<SecondAdsInterstitial>(&self)](std::function<void()> say) {
+          OnMainThread([owner, say] {
+            say();
             if (!owner) return;
             if (owner->waitingPanel) owner->waitingPanel->Hide();
             owner->LoadAd();
           });
         };
-        loaded->closed = [done] {
-          LogInfo("showComplete!");
-          done();
-        };
-        loaded->failedToShow = [owner, done](const services::AdError& error) {
-          LogWarning("Error showing Ad Unit {}: ShowFailed - {}", owner ? owner->_adUnitId : "",
-                     error.message);
-          done();
+        loaded->closed = [finish] { finish([] { LogInfo("showComplete!"); }); };
+        loaded->failedToShow = [finish, id = self._adUnitId](const services::AdError& error) {
+          finish([id, error] {
+            LogWarning("Error showing Ad Unit {}: ShowFailed - {}", id, error.message);
+          });
         };
       });
 }
