@@ -229,5 +229,27 @@ TEST_F(Rewards, NoPromotionGreetsAPlayerBackFromAVideo) {
   EXPECT_EQ(TimesLogged("interstitial!"), 1) << "the video's mark lasts one return only";
 }
 
+TEST_F(Rewards, AVideosMarkOutlastsALaterTapThatFindsNone) {
+  Start();
+  Agree();
+  EnterTheAttic();
+  Wait(3);
+  Faults().failToLoad = true;
+  OpenTheFirstHint();
+  for (int video = 0; video < 3; ++video) {
+    Tap("Dialog/UseCoin/WatchButton");
+    Watch(1);
+  }
+  Tap("Dialog/UseCoin/WatchButton");
+  Wait(0.5f);
+  EXPECT_TRUE(IsShown("FailedToLoad"));
+  TheWorld().SetPaused(true);
+  Wait(12);
+  TheWorld().SetPaused(false);
+  Step();
+  EXPECT_EQ(TimesLogged("interstitial!"), 0) << "the player has just seen a video";
+  ExpectError("リワード広告(Hint)の読み込み失敗");
+}
+
 }  // namespace
 }  // namespace game
