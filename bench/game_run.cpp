@@ -147,6 +147,21 @@ void MeasureBusyScreen(Run& run, StageFigures& figures) {
   run.TapAndSettle(*player.Target("CloseHints"));
 }
 
+/// The views that a tap on the current one leads into, as far as they can be entered now.
+std::vector<Ref<SceneObject>> WaysIn(replay::Player& player, const game::Room& room) {
+  const auto current = room.CurrentView();
+  std::vector<Ref<SceneObject>> ways;
+  if (!current) return ways;
+  for (const auto& group : room.allRooms) {
+    for (const auto& view : group->Children()) {
+      if (view == current || !player.CanTap(view->name)) continue;
+      const auto way = player.Target(view->name);
+      if (way->Parent() && way->Parent() == current) ways.push_back(way);
+    }
+  }
+  return ways;
+}
+
 /// Into every close-up of every wall that can be entered from the start, back out, and on to the
 /// next wall.
 void MeasureViewChanges(Run& run, StageFigures& figures) {
@@ -157,11 +172,9 @@ void MeasureViewChanges(Run& run, StageFigures& figures) {
     ++figures.viewsEntered;
   };
   for (int turn = 0; turn < room.rooms.Count(); ++turn) {
-    const std::string wall = player.View();
-    for (const auto& view : room.allRooms) {
-      const std::string& name = view->name;
-      if (name.size() != wall.size() + 1 || !name.starts_with(wall) || !player.CanTap(name)) continue;
-      enter(*player.Target(name));
+    for (const auto& way : WaysIn(player, room)) {
+      if (!way) continue;
+      enter(*way);
       enter(*room.backArrow);
     }
     enter(*room.rightArrow);

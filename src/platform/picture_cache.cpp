@@ -1,5 +1,7 @@
 #include "platform/picture_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -9,6 +11,10 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBudgetBytes = 40 << 20;
+/// The driver keeps textures on the heap, where those let go of leave freed pages among the live
+/// ones that still count as ours. Once this much has gone, the pages go back to the system. Doing
+/// so takes a millisecond or two, so it waits for a new scene's worth, not one picture's.
+constexpr std::size_t kReturnAfterBytes = 8 << 20;
 constexpr std::size_t kSmallestLevel = 5;
 /// Up to two texels a pixel each way, the smoothing filter still reads them all.
 constexpr float kMostTexelsPerPixel = 2 * 2;
@@ -42,7 +48,11 @@ void PictureCache::Expect(std::vector<engine::SpriteRef> sprites) {
 }
 
 void PictureCache::Trim() {
-  std::erase_if(entries, [](const auto& entry) { return entry.first.expired(); });
+  std::erase_if(entries, [this](const auto& entry) {
+    if (!entry.first.expired()) return false;
+    releasedBytes += entry.second.Bytes();
+    return true;
+  });
   std::size_t bytes = 0;
   for (const auto& [sprite, entry] : entries) bytes += entry.Bytes();
   while (bytes > kBudgetBytes) {
@@ -50,7 +60,12 @@ void PictureCache::Trim() {
         std::ranges::min_element(entries, {}, [](const auto& one) { return one.second.lastUsed; });
     if (oldest->second.lastUsed == frame) break;
     bytes -= oldest->second.Bytes();
+    releasedBytes += oldest->second.Bytes();
     entries.erase(oldest);
+  }
+  if (releasedBytes >= kReturnAfterBytes) {
+    malloc_trim(0);
+    releasedBytes = 0;
   }
   ++frame;
 }

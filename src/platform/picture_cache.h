@@ -41,6 +41,8 @@ class PictureCache {
   SDL_Renderer* gpu;
   std::map<std::weak_ptr<const engine::Sprite>, Entry, std::owner_less<>> entries;
   std::uint64_t frame = 0;
+  /// By the textures let go of since the heap was last given back.
+  std::size_t releasedBytes = 0;
   BackgroundDecoder decoder;
 };
 
