@@ -12,7 +12,7 @@ template <class Target, void (Target::*operation)(), const char* targetName>
 class PlacementButton final : public Component {
  private:
   void WhenCreated() override {
-    const auto button = Object().Get<Button>();
+    const auto button = Object().template Get<Button>();
     if (!button) {
       LogWarning("Button コンポーネントが見つかりません");
       return;

@@ -42,6 +42,8 @@ class JsonWriter final : public JsonWalker {
   explicit JsonWriter(Json& root) : JsonWalker(root) {}
 
  private:
+  using Fields::Visit;
+
   bool EnterField(std::string_view name) override {
     Enter(Here()[std::string(name)]);
     return true;
@@ -63,6 +65,8 @@ class JsonReader final : public JsonWalker {
   explicit JsonReader(Json& root) : JsonWalker(root) {}
 
  private:
+  using Fields::Visit;
+
   static void Expect(bool holds, std::string_view what) {
     if (!holds) throw Fault(fmt::format("expected {}", what));
   }

@@ -67,7 +67,8 @@ class CorrectAnswerAction : public QuietAnswerAction {
   void Play() override;
 
  protected:
-  using QuietAnswerAction::QuietAnswerAction;
+  // Spelt out: clang takes `CorrectAnswerAction({})` for a copy when the constructor is inherited.
+  explicit CorrectAnswerAction(Staging staging) : QuietAnswerAction(staging) {}
 };
 
 /// A puzzle's last press was the wrong one.

@@ -34,7 +34,7 @@ class AnswerMSwitch final : public ThrownSwitch {
 /// The switch turns one thing over into another, and a last one goes.
 class AnswerSwitch final : public ThrownSwitch {
  public:
-  AnswerSwitch() : ThrownSwitch({}) {}
+  AnswerSwitch() : ThrownSwitch(Staging{}) {}
 
  private:
   void Storyboard(Sequence& story) override {
