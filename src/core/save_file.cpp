@@ -25,7 +25,8 @@ SaveEntries Decode(std::string_view text) {
 
   SaveEntries entries;
   for (int i = 0; i < std::min(columns.keys.Count(), columns.values.Count()); ++i) {
-    entries[columns.keys[i]] = columns.values[i];
+    // The game never writes an empty key, and could neither read nor remove one.
+    if (!columns.keys[i].empty()) entries[columns.keys[i]] = columns.values[i];
   }
   if (entries.empty() && text.find("\"keys\"") == std::string_view::npos) throw Fault("not a save");
   return entries;

@@ -83,6 +83,20 @@ TEST_F(SaveStore, SetsEveryDamagedFileAside) {
   EXPECT_THAT(onDisk, testing::IsSupersetOf(damaged));
 }
 
+TEST_F(SaveStore, TakesInOnlyEntriesThatCanBeReadBack) {
+  const struct {
+    const char* bytes;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {R"({"keys":["At-tic","","time"],"values":["{\"t","ec7a4000","133"]})", {"At-tic", "time"}},
+  };
+  for (const auto& c : cases) {
+    RestartWithSave(c.bytes);
+    EXPECT_THAT(SaveData::Keys(), testing::ElementsAreArray(c.keys));
+    for (const std::string& key : SaveData::Keys()) EXPECT_NO_THROW(SaveData::GetInt(key));
+  }
+}
+
 TEST_F(SaveStore, ADamagedEntryCostsOnlyItself) {
   RestartWithSave(R"({"keys":["Attic","Attic_ItemData","surplus"],)"
                   R"("values":["{\"newFlags\":7}","{\"target\":[{\"name\":2}]}"]})");
