@@ -46,7 +46,13 @@ Entries EntriesOf(BuildSettings& build) {
 }  // namespace
 
 BuildSettings ParseBuildSettings(std::string_view json) {
-  const auto document = nlohmann::json::parse(json, nullptr, false);
+  // Every setting lies within two objects. Flattening a deeper document would overflow the stack.
+  constexpr int kDeepestNesting = 8;
+  const auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kDeepestNesting) throw std::runtime_error("the settings are nested too deeply");
+    return true;
+  };
+  const auto document = nlohmann::json::parse(json, limitDepth, false);
   if (!document.is_object()) throw std::runtime_error("the settings are not a JSON object");
 
   BuildSettings build;

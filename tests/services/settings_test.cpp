@@ -19,11 +19,14 @@ TEST(BuildSettings, WhatIsLeftOutKeepsItsDefault) {
 }
 
 TEST(BuildSettings, AMistakeIsNamed) {
+  const std::string deep =
+      R"({"links": )" + std::string(20'000, '[') + std::string(20'000, ']') + "}";
   const struct {
     const char *json, *message;
   } cases[] = {{"{", "not a JSON object"},
                {R"({"links": {"hompage": ""}})", "unknown setting /links/hompage"},
-               {R"({"version": 2})", "/version cannot be a number"}};
+               {R"({"version": 2})", "/version cannot be a number"},
+               {deep.c_str(), "nested too deeply"}};
   for (const auto& c : cases) {
     EXPECT_THAT([&] { ParseBuildSettings(c.json); },
                 ThrowsMessage<std::runtime_error>(HasSubstr(c.message)));
