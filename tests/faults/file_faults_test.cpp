@@ -1,0 +1,274 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/obstruct.h"
+#include "core/room.h"
+#include "core/save_data.h"
+#include "faults/walkthroughs.h"
+#include "replay/script_line.h"
+#include "support/faulty_disk.h"
+#include "support/game_test.h"
+#include "support/scratch_folder.h"
+
+namespace game {
+namespace {
+
+using Fault = support::FaultyDisk::Fault;
+
+struct Kind {
+  const char* name;
+  Fault fault;
+
+  friend void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+};
+
+/// Where the walkthrough stood as a line began.
+struct Standing {
+  std::string view;
+  /// The stage's flags and items as they are saved.
+  std::string progress;
+  /// In the stage's game scene at rest, with no guide or panel open: play can be taken up here.
+  bool canResume = false;
+};
+
+std::string Quoted(const replay::Words& words) {
+  std::string line;
+  for (const auto& word : words) {
+    line += word.find(' ') == std::string::npos ? word : '"' + word + '"';
+    line += ' ';
+  }
+  return line;
+}
+
+/// Plays each walkthrough once to count its file operations, and then once for each of them with
+/// that operation going wrong. After a restart the player may have lost no more than the line
+/// under way, and must be able to play the rest of the walkthrough from where the save left them.
+class FileFaults : public GameTest, public testing::WithParamInterface<Kind> {
+ protected:
+  FileFaults() {
+    files = &disk;
+    startOfTime = Calendar();
+  }
+
+  void SetUp() override { walkthroughs = AllWalkthroughs(options.contentFolder); }
+
+  /// A first start on blank folders, at the same moment as every other.
+  void BeginAfresh(const Walkthrough& walkthrough) {
+    Quit();
+    TakeErrors();
+    folder.emplace();
+    options.contentFolder = walkthrough.contentFolder;
+    options.dataFolder = folder->path + "/data";
+    options.cacheFolder = folder->path + "/cache";
+    options.firstScene.clear();
+    SetCalendar(startOfTime);
+  }
+
+  std::string Progress(const std::string& stage) const {
+    return SaveData::GetString(stage) + " " + SaveData::GetString(stage + "_ItemData");
+  }
+
+  /// Even while it fades in.
+  bool GuideIsUp() const {
+    return std::ranges::any_of(
+        std::array{"Guide/Goal", "Guide/Pages", "Guide/MiniGameGuide", "Guide/Wanted"},
+        [this](const char* guide) {
+          try {
+            return Object(guide)->IsActive();
+          } catch (const replay::Failure&) {
+            return false;
+          }
+        });
+  }
+
+  Standing StandingNow(const std::string& stage) {
+    if (!IsRunning()) return {};
+    const bool inGame = Scene() == stage + "_GameScene" && Room::instance;
+    const bool isFree = inGame && IsIdle() && !GuideIsUp() && !CanTap("CloseButton");
+    return {inGame ? View() : "", Progress(stage), isFree};
+  }
+
+  /// As a player goes back to the stage after a restart, from whichever scene the app starts in.
+  void ReturnToTheStage(const std::string& stage) {
+    const std::string game = stage + "_GameScene";
+    constexpr std::array kOnTheWay{"AdLayer/ConsentForm/Panel/Accept",
+                                   "NewsDialog/Decline",
+                                   "StartDialog/Start",
+                                   "Download",
+                                   "CloseSpot",
+                                   "TapStart",
+                                   "GoalButton",
+                                   "SkipGuide",
+                                   "WantedButton"};
+    // Looking for every button at every frame would take longer than the walkthrough.
+    constexpr float kGlance = 0.1f;
+    for (float waited = 0; waited < replay::kPatienceSeconds; waited += kGlance) {
+      if (Scene() == game && IsIdle() && !GuideIsUp()) return;
+      if (const auto button = std::ranges::find_if(kOnTheWay, [this](auto b) { return CanTap(b); });
+          button != kOnTheWay.end()) {
+        Tap(*button);
+      } else if (Scene() == "SelectScene" && !IsShown("StartDialog") &&
+                 CanTap("Entries/" + stage)) {
+        Tap("Entries/" + stage);
+      } else {
+        Wait(kGlance);
+      }
+    }
+    throw replay::Failure("the way back into " + game + " is blocked");
+  }
+
+  void PlayLine(const replay::ScriptLine& line) {
+    try {
+      Play(Quoted(line.words));
+    } catch (const replay::Failure& failure) {
+      throw replay::Failure(line.place + ": " + failure.what());
+    }
+  }
+
+  /// The line's standing before it, and one more for the end.
+  std::vector<Standing> PlayCleanly(const Walkthrough& walkthrough,
+                                    const std::vector<replay::ScriptLine>& lines) {
+    BeginAfresh(walkthrough);
+    disk.Arm(Fault::IoError, 0);
+    std::vector<Standing> standings;
+    for (const auto& line : lines) {
+      standings.push_back(StandingNow(walkthrough.stage));
+      PlayLine(line);
+    }
+    standings.push_back(StandingNow(walkthrough.stage));
+    return standings;
+  }
+
+  /// The operations that the fault can strike, by their numbers.
+  std::vector<int> Targets(const std::vector<support::FaultyDisk::Operation>& journal) const {
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < journal.size(); ++i) {
+      if (journal[i].writes || GetParam().fault == Fault::IoError ||
+          GetParam().fault == Fault::Death) {
+        numbers.push_back(static_cast<int>(i) + 1);
+      }
+    }
+    return numbers;
+  }
+
+  /// Plays up to the fault, and answers the line that met it.
+  std::optional<std::size_t> PlayIntoTheFault(const std::vector<replay::ScriptLine>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      try {
+        PlayLine(lines[i]);
+      } catch (const replay::Failure&) {
+        if (!disk.HasStruck()) throw;
+      }
+      if (disk.HasStruck()) return i;
+    }
+    return std::nullopt;
+  }
+
+  void CheckTheInputIsFree() {
+    if (!IsRunning() || !Obstruct::instance) return;
+    try {
+      WaitUntil([] { return !Obstruct::instance || !Obstruct::instance->IsUp(); },
+                "the input lock to lift", 5);
+    } catch (const replay::Failure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+  }
+
+  void Resume(const std::vector<replay::ScriptLine>& lines, std::size_t from,
+              const std::vector<Standing>& standings) {
+    if (View() != standings[from].view) {
+      Room::instance->Warp(standings[from].view);
+      WaitUntilIdle();
+    }
+    for (std::size_t i = from; i < lines.size(); ++i) PlayLine(lines[i]);
+  }
+
+  support::FaultyDisk disk;
+  engine::DateTime startOfTime;
+  std::optional<support::ScratchFolder> folder;
+  std::vector<Walkthrough> walkthroughs;
+};
+
+TEST_P(FileFaults, CostAtMostTheLineUnderWay) {
+  for (const Walkthrough& walkthrough : walkthroughs) {
+    SCOPED_TRACE(walkthrough.stage);
+    const auto lines = replay::SplitScript(walkthrough.script, walkthrough.stage);
+    const std::vector<Standing> standings = PlayCleanly(walkthrough, lines);
+    const std::string crown = SaveData::GetString(walkthrough.stage + "_Crown");
+    const auto journal = disk.Journal();
+    fmt::print("{}: {} file operations\n", walkthrough.stage, journal.size());
+
+    for (const int number : Targets(journal)) {
+      const auto& operation = journal[number - 1];
+      SCOPED_TRACE(fmt::format("at {}, {} {}", number, operation.verb, operation.path));
+      BeginAfresh(walkthrough);
+      disk.Arm(GetParam().fault, number);
+      const auto struck = PlayIntoTheFault(lines);
+      if (!struck) {
+        ADD_FAILURE() << "the walkthrough took another way, and never came to it";
+        continue;
+      }
+      SCOPED_TRACE(fmt::format("under way: {}", lines[*struck].place));
+
+      if (GetParam().fault == Fault::Death) {
+        Crash();
+      } else {
+        CheckTheInputIsFree();
+        Quit();
+      }
+      TakeErrors();
+      disk.Mend();
+      try {
+        Start();
+        ReturnToTheStage(walkthrough.stage);
+      } catch (const replay::Failure& failure) {
+        ADD_FAILURE() << "after the restart: " << failure.what();
+        continue;
+      }
+      EXPECT_THAT(Errors(), testing::IsEmpty()) << "on the restart";
+
+      const std::string progress = Progress(walkthrough.stage);
+      const std::string& before = standings[*struck].progress;
+      const std::string& after = standings[*struck + 1].progress;
+      if (progress != before && progress != after) {
+        ADD_FAILURE() << "the save came back as " << progress << "\n  before the line: " << before
+                      << "\n  after it: " << after;
+        continue;
+      }
+
+      // As close to the line under way as possible: no later than the line after it, unless the
+      // walkthrough cannot be taken up there.
+      std::optional<std::size_t> resume;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!standings[i].canResume || standings[i].progress != progress) continue;
+        if (i > *struck + 1 && resume) break;
+        resume = i;
+        if (i > *struck) break;
+      }
+      if (!resume) {
+        ADD_FAILURE() << "the walkthrough never stands where the save is: " << progress;
+        continue;
+      }
+      try {
+        Resume(lines, *resume, standings);
+        EXPECT_EQ(SaveData::GetString(walkthrough.stage + "_Crown"), crown);
+      } catch (const replay::Failure& failure) {
+        ADD_FAILURE() << "on from " << lines[*resume].place << ": " << failure.what();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FileFaults,
+                         testing::Values(Kind{"IoError", Fault::IoError},
+                                         Kind{"DiskFull", Fault::DiskFull},
+                                         Kind{"ReadOnly", Fault::ReadOnly},
+                                         Kind{"Death", Fault::Death}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game

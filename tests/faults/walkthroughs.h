@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/storage/file_system.h"
+
+namespace game {
+
+/// A stage played from the entry to its gold crown, as a replay script.
+struct Walkthrough {
+  std::string stage;
+  std::string contentFolder;
+  std::string script;
+};
+
+/// The test stage, which the finished stages follow with the walkthroughs that they ship.
+inline std::vector<Walkthrough> AllWalkthroughs(const std::string& testContent) {
+  std::vector<Walkthrough> all{{"Attic", testContent, R"(
+    start
+    tap AdLayer/ConsentForm/Panel/Accept
+    tap Entries/Attic StartDialog/Start
+    tap Download
+    expect shown AdLayer/Spot
+    wait 2; tap CloseSpot
+    wait scene Attic_TitleScene
+    tap TapStart
+    wait scene Attic_GameScene
+    tap GoalButton SkipGuide
+    tap key CloseButton
+    tap 12; use key lock; back
+    tap 12 chest handle CloseButton; back
+    right; tap 21; press 21 0111; tap CloseButton; back; left
+    inspect handle; use head fitHead; tap CloseButton
+    right 2; tap 5 51; use hammer jar; tap CloseButton; back; right
+    use bell door
+    wait scene Attic_ClearScene
+    tap MiniGameDialog/Confirm/Panel/WatchButton
+    wait 5.5; expect text Countdown Reward; tap CloseSpot
+    wait scene Attic_GameScene
+    tap WantedButton
+    right 2; use fish cat; tap CloseButton
+    use yarn catAgain
+    wait scene Attic_ClearScene
+    expect saved Attic_Crown Gold
+    tap TitleButton
+    expect shown AdLayer/Spot
+    wait 2; tap CloseSpot
+    wait scene SelectScene
+  )"}};
+
+  namespace fs = std::filesystem;
+  const fs::path stages = fs::path(__FILE__).parent_path() / "../../content/stages";
+  std::error_code none;
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(stages, none)) {
+    if (fs::exists(entry.path() / "walkthrough.txt")) found.push_back(entry.path());
+  }
+  std::sort(found.begin(), found.end());
+  for (const fs::path& stage : found) {
+    all.push_back({stage.filename(), app::ShippedContentFolder(),
+                   engine::Disk().Read(stage / "walkthrough.txt").value_or("")});
+  }
+  return all;
+}
+
+}  // namespace game
