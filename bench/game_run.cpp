@@ -65,6 +65,7 @@ class Run {
     const auto drawing = Clock::now();
     frame.drawn = window->Show(list);
     frame.wholeMs = frame.logicMs + MsSince(drawing);
+    if (getenv("BENCH_DEBUG") && frame.wholeMs > 4) fprintf(stderr, "SLOW logic %.2f render %.2f view %s\n", frame.logicMs, frame.wholeMs - frame.logicMs, player.View().c_str());
     return frame;
   }
 
@@ -85,7 +86,7 @@ class Run {
   }
 
   /// Taps as a finger would, with every frame drawn, and answers the worst frame until the game
-  /// is still again.
+  /// takes input again. Then it lets the game rest for half a second, as a player would.
   double TapAndSettle(SceneObject& object) {
     const Ref target = &object;
     std::optional<engine::Vec2> point;
@@ -94,7 +95,9 @@ class Run {
     double worst = Step().wholeMs;
     engine::TheScreen().ReleasePointer(*point);
     worst = std::max(worst, Step().wholeMs);
-    return std::max(worst, Settle());
+    worst = std::max(worst, StepUntil([this] { return player.IsIdle(); }, "the game to be idle"));
+    Settle();
+    return worst;
   }
 
   replay::Player player;
@@ -251,8 +254,8 @@ std::vector<Stage> FindStages(const std::string& shippedContent) {
   return stages;
 }
 
-GameFigures RunStages(const std::vector<Stage>& stages) {
-  GameFigures figures;
+std::vector<StageFigures> RunStages(const std::vector<Stage>& stages) {
+  std::vector<StageFigures> figures;
   Run run;
   for (const Stage& stage : stages) {
     StageFigures measured{.stage = stage};
@@ -261,26 +264,27 @@ GameFigures RunStages(const std::vector<Stage>& stages) {
       MeasureBusyScreen(run, measured);
       MeasureViewChanges(run, measured);
       MeasureIdle(run, measured);
-      figures.stages.push_back(measured);
+      figures.push_back(measured);
     } catch (const std::exception& error) {
       fmt::print(stderr, "latchkey-bench: {} left out: {}\n", stage.name, error.what());
     }
   }
-  if (figures.stages.empty()) throw std::runtime_error("no stage could be played");
+  if (run.player.IsRunning()) run.player.Quit();
+  return figures;
+}
 
-  const Stage& largest =
-      std::ranges::max_element(figures.stages, {}, [](const auto& s) { return s.stage.bundleBytes; })
-          ->stage;
-  run.Start(largest, game::TitleSceneOf(largest.name));
+Growth RunRoundTrips(const Stage& stage) {
+  Growth growth;
+  Run run;
+  run.Start(stage, game::TitleSceneOf(stage.name));
   run.Settle();
   for (int trip = 1; trip <= kRoundTrips; ++trip) {
-    RoundTrip(run, largest);
-    if (trip == 2) figures.afterTwoTripsMb = ResidentMb();
+    RoundTrip(run, stage);
+    if (trip == 2) growth.afterTwoTripsMb = ResidentMb();
   }
-  figures.afterTwentyTripsMb = ResidentMb();
-  figures.peakMb = PeakResidentMb();
+  growth.afterTwentyTripsMb = ResidentMb();
   run.player.Quit();
-  return figures;
+  return growth;
 }
 
 }  // namespace bench

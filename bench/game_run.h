@@ -29,18 +29,20 @@ struct StageFigures {
   int idleFramesDrawn = 0;
 };
 
-struct GameFigures {
-  std::vector<StageFigures> stages;
-  /// Resident memory after two and after twenty round trips through the largest stage.
+/// Resident memory after two and after twenty round trips through a stage.
+struct Growth {
   double afterTwoTripsMb = 0;
   double afterTwentyTripsMb = 0;
-  double peakMb = 0;
 };
 
 /// Every stage that was packed beside this program, or the test stage when there is none.
 std::vector<Stage> FindStages(const std::string& shippedContent);
 
-/// Plays the stages in a row in the real game, drawing every frame in an offscreen window.
-GameFigures RunStages(const std::vector<Stage>& stages);
+/// Plays the stages in a row in the real game, drawing every frame in an offscreen window. A
+/// stage that cannot be played is left out, with a word on the standard error.
+std::vector<StageFigures> RunStages(const std::vector<Stage>& stages);
+
+/// Goes from the stage's title into the game, round its walls and back, again and again.
+Growth RunRoundTrips(const Stage& stage);
 
 }  // namespace bench

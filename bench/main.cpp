@@ -1,7 +1,12 @@
 // latchkey-bench: how the game fares against the least that SDL can do in the same window.
+//
+// Each measurement runs in a fresh copy of this program, so that none inherits another's memory,
+// caches or compiled shaders, and most run three times, of which the median counts: the machine
+// is shared, and one late frame should not decide a figure.
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,18 +17,14 @@
 #include "cold_start.h"
 #include "floor.h"
 #include "game_run.h"
+#include "memory.h"
 
 namespace {
 
 using namespace bench;
 
-constexpr int kStarts = 3;
-
-struct Floor {
-  double frameMs = 0;
-  double startUpMs = 0;
-  double peakMb = 0;
-};
+constexpr int kRuns = 3;
+constexpr double kMiB = 1 << 20;
 
 double StartUpMs(const ChildReport& report) {
   return static_cast<double>(static_cast<std::int64_t>(report.At("first_frame_ns")) -
@@ -31,24 +32,32 @@ double StartUpMs(const ChildReport& report) {
          1e6;
 }
 
-Floor MeasureFloor() {
-  std::vector<double> frames, starts, peaks;
-  for (int run = 0; run < kStarts; ++run) {
-    const ChildReport report = RunSelf({"--floor"});
-    frames.push_back(report.At("frame_ms"));
-    starts.push_back(StartUpMs(report));
-    peaks.push_back(report.At("peak_mb"));
+/// The median of each figure over several runs of a child.
+class Medians {
+ public:
+  void Add(const std::string& name, double value) { samples[name].push_back(value); }
+  double operator[](const std::string& name) const {
+    const auto found = samples.find(name);
+    return found == samples.end() ? 0 : Quantile(found->second, 0.5);
   }
-  return {Quantile(frames, 0.5), Quantile(starts, 0.5), Quantile(peaks, 0.5)};
-}
 
-double MeasureColdStartMs(const std::string& content) {
-  std::vector<double> starts;
-  for (int run = 0; run < kStarts; ++run) starts.push_back(StartUpMs(RunSelf({"--cold-start", content})));
-  return Quantile(starts, 0.5);
-}
+ private:
+  std::map<std::string, std::vector<double>> samples;
+};
 
-void Print(const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); }
+void PrintStages(const std::vector<StageFigures>& stages) {
+  for (const StageFigures& stage : stages) {
+    const std::string& name = stage.stage.name;
+    fmt::print("{}.scene_load_ms {}\n", name, stage.sceneLoadMs);
+    fmt::print("{}.busy_frame_ms {}\n", name, stage.busyFrameMs);
+    fmt::print("{}.busy_logic_p99_ms {}\n", name, stage.busyLogicP99Ms);
+    fmt::print("{}.busy_has_particles {}\n", name, stage.busyHasParticles ? 1 : 0);
+    fmt::print("{}.view_change_ms {}\n", name, stage.viewChangeMs);
+    fmt::print("{}.views_entered {}\n", name, stage.viewsEntered);
+    fmt::print("{}.idle_frames_drawn {}\n", name, stage.idleFramesDrawn);
+  }
+  fmt::print("peak_mb {}\n", PeakResidentMb());
+}
 
 int Measure() {
   const std::string shipped = app::ShippedContentFolder();
@@ -57,45 +66,75 @@ int Measure() {
     fmt::print(stderr, "latchkey-bench: no packed stage in {} nor beside it\n", shipped);
     return EXIT_FAILURE;
   }
-  for (const Stage& stage : stages) fmt::print(stderr, "stage {} from {}\n", stage.name, stage.content);
+  const Stage& largest = *std::ranges::max_element(stages, {}, &Stage::gameBundleBytes);
 
-  const Floor floor = MeasureFloor();
-  const double coldStartMs = MeasureColdStartMs(stages.front().content);
-  const GameFigures game = RunStages(stages);
+  Medians floor, game;
+  for (int run = 0; run < kRuns; ++run) {
+    const ChildReport bare = RunSelf({"--floor"});
+    floor.Add("frame_ms", bare.At("frame_ms"));
+    floor.Add("start_up_ms", StartUpMs(bare));
+    floor.Add("peak_mb", bare.At("peak_mb"));
+    game.Add("cold_start_ms", StartUpMs(RunSelf({"--cold-start", stages.front().content})));
 
-  const StageFigures* largest = &game.stages.front();
-  double busiestFrame = 0, worstLogic = 0, worstViewChange = 0;
-  int idleDrawn = 0;
-  for (const StageFigures& stage : game.stages) {
-    if (stage.stage.bundleBytes > largest->stage.bundleBytes) largest = &stage;
-    busiestFrame = std::max(busiestFrame, stage.busyFrameMs);
-    worstLogic = std::max(worstLogic, stage.busyLogicP99Ms);
-    worstViewChange = std::max(worstViewChange, stage.viewChangeMs);
-    idleDrawn = std::max(idleDrawn, stage.idleFramesDrawn);
+    const ChildReport played = RunSelf({"--stages"});
+    double busiest = 0, logic = 0, viewChange = 0, idle = 0;
+    for (const Stage& stage : stages) {
+      const auto value = [&](const char* figure) {
+        const auto found = played.values.find(stage.name + "." + figure);
+        return found == played.values.end() ? 0 : found->second;
+      };
+      busiest = std::max(busiest, value("busy_frame_ms"));
+      logic = std::max(logic, value("busy_logic_p99_ms"));
+      viewChange = std::max(viewChange, value("view_change_ms"));
+      idle = std::max(idle, value("idle_frames_drawn"));
+      for (const char* figure : {"busy_frame_ms", "busy_logic_p99_ms", "view_change_ms",
+                                 "scene_load_ms", "views_entered", "busy_has_particles"}) {
+        game.Add(stage.name + "." + figure, value(figure));
+      }
+    }
+    game.Add("busy_frame_ms", busiest);
+    game.Add("logic_p99_ms", logic);
+    game.Add("view_change_ms", viewChange);
+    game.Add("idle_frames_drawn", idle);
+    game.Add("scene_load_ms", played.At(largest.name + ".scene_load_ms"));
+    game.Add("peak_mb", played.At("peak_mb"));
+  }
+  const ChildReport trips = RunSelf({"--round-trips", largest.content, largest.name});
+
+  for (const Stage& stage : stages) {
+    const auto value = [&](const char* figure) { return game[stage.name + "." + figure]; };
     fmt::print(stderr,
-               "{}: busy frame {:.2f} ms (logic p99 {:.3f} ms{}), worst of {} view changes "
-               "{:.1f} ms, scene load {:.0f} ms, idle drawn {}, bundles {:.2f} MiB\n",
-               stage.stage.name, stage.busyFrameMs, stage.busyLogicP99Ms,
-               stage.busyHasParticles ? "" : ", no step shows particles", stage.viewsEntered,
-               stage.viewChangeMs, stage.sceneLoadMs, stage.idleFramesDrawn,
-               static_cast<double>(stage.stage.bundleBytes) / (1 << 20));
+               "{} ({}): busy frame {:.2f} ms{}, logic p99 {:.3f} ms; worst of {:.0f} view "
+               "changes {:.1f} ms; scene load {:.0f} ms; bundles {:.2f} MiB\n",
+               stage.name, stage.content, value("busy_frame_ms"),
+               value("busy_has_particles") > 0 ? " with particles" : " (no step shows particles)",
+               value("busy_logic_p99_ms"), value("views_entered"), value("view_change_ms"),
+               value("scene_load_ms"), static_cast<double>(stage.bundleBytes) / kMiB);
   }
   fmt::print(stderr,
-             "floor: frame {:.2f} ms, start-up {:.0f} ms, peak {:.0f} MiB; cold start {:.0f} ms; "
-             "game peak {:.0f} MiB; after 2 trips {:.1f} MiB, after 20 {:.1f} MiB\n",
-             floor.frameMs, floor.startUpMs, floor.peakMb, coldStartMs, game.peakMb,
-             game.afterTwoTripsMb, game.afterTwentyTripsMb);
+             "floor: frame {:.2f} ms, start-up {:.0f} ms, peak {:.0f} MiB; game: cold start {:.0f} "
+             "ms, peak {:.0f} MiB, after 2 round trips {:.1f} MiB, after 20 {:.1f} MiB\n",
+             floor["frame_ms"], floor["start_up_ms"], floor["peak_mb"], game["cold_start_ms"],
+             game["peak_mb"], trips.At("after_two_mb"), trips.At("after_twenty_mb"));
 
-  Print("frame_vs_floor", busiestFrame / floor.frameMs);
-  Print("logic_p99_ms", worstLogic);
-  Print("view_change_vs_floor", worstViewChange / floor.frameMs);
-  Print("scene_load_vs_floor", largest->sceneLoadMs / floor.startUpMs);
-  Print("cold_start_vs_floor", coldStartMs / floor.startUpMs);
-  Print("peak_mb_over_floor", game.peakMb - floor.peakMb);
-  Print("growth_mb", game.afterTwentyTripsMb - game.afterTwoTripsMb);
-  Print("idle_frames_drawn", idleDrawn);
-  Print("stage_mb", static_cast<double>(largest->stage.bundleBytes) / (1 << 20));
+  const auto print = [](const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); };
+  print("frame_vs_floor", game["busy_frame_ms"] / floor["frame_ms"]);
+  print("logic_p99_ms", game["logic_p99_ms"]);
+  print("view_change_vs_floor", game["view_change_ms"] / floor["frame_ms"]);
+  print("scene_load_vs_floor", game["scene_load_ms"] / floor["start_up_ms"]);
+  print("cold_start_vs_floor", game["cold_start_ms"] / floor["start_up_ms"]);
+  print("peak_mb_over_floor", game["peak_mb"] - floor["peak_mb"]);
+  print("growth_mb", trips.At("after_twenty_mb") - trips.At("after_two_mb"));
+  print("idle_frames_drawn", game["idle_frames_drawn"]);
+  print("stage_mb", static_cast<double>(largest.bundleBytes) / kMiB);
   return EXIT_SUCCESS;
+}
+
+const Stage* StageCalled(const std::vector<Stage>& stages, const std::string& content,
+                         const std::string& name) {
+  const auto found = std::ranges::find_if(
+      stages, [&](const Stage& stage) { return stage.content == content && stage.name == name; });
+  return found == stages.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -103,13 +142,24 @@ int Measure() {
 int main(int argc, char** argv) try {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.empty()) return Measure();
   if (words.size() == 1 && words[0] == "--floor") return RunFloor();
   if (words.size() == 2 && words[0] == "--cold-start") return RunColdStart(words[1]);
-  if (!words.empty()) {
-    fmt::print(stderr, "usage: latchkey-bench\n");
-    return 2;
+  if (words.size() == 1 && words[0] == "--stages") {
+    PrintStages(RunStages(FindStages(app::ShippedContentFolder())));
+    return EXIT_SUCCESS;
   }
-  return Measure();
+  if (words.size() == 3 && words[0] == "--round-trips") {
+    const auto stages = FindStages(app::ShippedContentFolder());
+    const Stage* stage = StageCalled(stages, words[1], words[2]);
+    if (!stage) throw std::runtime_error("there is no stage " + words[2] + " in " + words[1]);
+    const Growth growth = RunRoundTrips(*stage);
+    fmt::print("after_two_mb {}\nafter_twenty_mb {}\n", growth.afterTwoTripsMb,
+               growth.afterTwentyTripsMb);
+    return EXIT_SUCCESS;
+  }
+  fmt::print(stderr, "usage: latchkey-bench\n");
+  return 2;
 } catch (const std::exception& error) {
   fmt::print(stderr, "latchkey-bench: {}\n", error.what());
   return EXIT_FAILURE;

@@ -27,6 +27,17 @@ Pixels BackgroundDecoder::Take(const engine::SpriteRef& sprite) {
   return decoded ? std::move(decoded.mapped()) : DecodePicture(sprite->encoded);
 }
 
+std::optional<std::pair<engine::SpriteRef, Pixels>> BackgroundDecoder::TakeReady(
+    std::size_t atMostBytes) {
+  const std::scoped_lock lock(mutex);
+  const auto fitting = std::ranges::find_if(
+      ready, [&](const auto& one) { return one.second.argb.size() * 4 <= atMostBytes; });
+  if (fitting == ready.end()) return {};
+  auto taken = ready.extract(fitting);
+  changed.notify_all();
+  return std::pair(std::move(taken.key()), std::move(taken.mapped()));
+}
+
 void BackgroundDecoder::Work(std::stop_token stop) {
   std::unique_lock lock(mutex);
   while (changed.wait(lock, stop, [this] { return !waiting.empty() && HasRoom(); }) &&

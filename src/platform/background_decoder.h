@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,8 @@ class BackgroundDecoder {
 
   /// Decodes the picture now if the thread has not got to it.
   Pixels Take(const engine::SpriteRef& sprite);
+  /// One of the pictures that the thread has finished, no larger than this, without waiting.
+  std::optional<std::pair<engine::SpriteRef, Pixels>> TakeReady(std::size_t atMostBytes);
 
  private:
   void Work(std::stop_token stop);

@@ -53,8 +53,7 @@ void PictureCache::Trim() {
     releasedBytes += entry.second.Bytes();
     return true;
   });
-  std::size_t bytes = 0;
-  for (const auto& [sprite, entry] : entries) bytes += entry.Bytes();
+  std::size_t bytes = Bytes();
   while (bytes > kBudgetBytes) {
     const auto oldest =
         std::ranges::min_element(entries, {}, [](const auto& one) { return one.second.lastUsed; });
@@ -70,8 +69,41 @@ void PictureCache::Trim() {
   ++frame;
 }
 
+void PictureCache::LoadAhead() {
+  // Room is made by letting go of what was neither on show in the last frame nor expected.
+  const std::uint64_t recent = frame == 0 ? 0 : frame - 1;
+  std::size_t bytes = 0, keptBytes = 0;
+  for (const auto& [sprite, entry] : entries) {
+    bytes += entry.Bytes();
+    if (entry.lastUsed >= recent) keptBytes += entry.Bytes();
+  }
+  if (keptBytes >= kBudgetBytes) return;
+  auto decoded = decoder.TakeReady(kBudgetBytes - keptBytes);
+  if (!decoded || decoded->first.use_count() == 1 || entries.contains(decoded->first)) return;
+
+  Entry entry = Load(decoded->first, decoded->second);
+  entry.lastUsed = recent;
+  while (bytes + entry.Bytes() > kBudgetBytes) {
+    const auto oldest =
+        std::ranges::min_element(entries, {}, [](const auto& one) { return one.second.lastUsed; });
+    bytes -= oldest->second.Bytes();
+    releasedBytes += oldest->second.Bytes();
+    entries.erase(oldest);
+  }
+  entries.emplace(decoded->first, std::move(entry));
+}
+
+std::size_t PictureCache::Bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [sprite, entry] : entries) bytes += entry.Bytes();
+  return bytes;
+}
+
 PictureCache::Entry PictureCache::Load(const engine::SpriteRef& sprite) {
-  const Pixels pixels = decoder.Take(sprite);
+  return Load(sprite, decoder.Take(sprite));
+}
+
+PictureCache::Entry PictureCache::Load(const engine::SpriteRef& sprite, const Pixels& pixels) {
   Entry entry{.size = {pixels.width, pixels.height}};
   if (pixels.argb.empty()) {
     engine::LogError("the picture {} is damaged", sprite->name);

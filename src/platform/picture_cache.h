@@ -24,6 +24,9 @@ class PictureCache {
 
   /// Lets go of sprites that are gone, and of the longest unused. Call it between frames only.
   void Trim();
+  /// Makes the texture of one picture that was decoded ahead, if the budget has room for it, so
+  /// that the frame that first shows it need not. Call it between frames only.
+  void LoadAhead();
 
  private:
   struct Entry {
@@ -36,6 +39,8 @@ class PictureCache {
   };
 
   Entry Load(const engine::SpriteRef& sprite);
+  Entry Load(const engine::SpriteRef& sprite, const Pixels& pixels);
+  std::size_t Bytes() const;
   Texture Halved(SDL_Texture* texture);
 
   SDL_Renderer* gpu;

@@ -43,7 +43,11 @@ Renderer::Renderer(Window& window, Fonts& fonts) : state(std::make_unique<State>
 Renderer::~Renderer() = default;
 
 bool Renderer::Present(const engine::DrawList& list) {
-  if (!state->window.TakeDamage() && list == state->shown) return false;
+  if (!state->window.TakeDamage() && list == state->shown) {
+    // A still frame has time to spare for the pictures that may come next.
+    state->pictures.LoadAhead();
+    return false;
+  }
   state->Draw(list, state->window.View(), nullptr);
   SDL_RenderPresent(state->gpu.get());
   state->shown = list;
