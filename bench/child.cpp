@@ -48,7 +48,8 @@ ChildReport RunSelf(const std::vector<std::string>& arguments) {
 
   std::string output;
   char buffer[4096];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, got);
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);

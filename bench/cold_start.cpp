@@ -5,16 +5,16 @@
 #include <ctime>
 
 #include "app/app.h"
+#include "clock.h"
 #include "core/scene_names.h"
+#include "engine/audio/sound_output.h"
 #include "engine/storage/file_system.h"
 #include "engine/storage/scratch_folder.h"
 #include "engine/ui/screen.h"
-#include "clock.h"
 #include "gpu_frame.h"
 #include "memory.h"
 #include "platform/fonts.h"
 #include "platform/speakers.h"
-#include "engine/audio/sound_output.h"
 
 namespace bench {
 namespace {

@@ -25,8 +25,8 @@ SDL_Texture* Picture(SDL_Renderer* gpu, int seed) {
       argb[static_cast<std::size_t>(y) * kWindowWidth + x] = 0xc0000000 | r << 16 | g << 8 | b;
     }
   }
-  SDL_Texture* texture = SDL_CreateTexture(gpu, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, kWindowWidth, kWindowHeight);
+  SDL_Texture* texture = SDL_CreateTexture(gpu, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           kWindowWidth, kWindowHeight);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, argb.data(), kWindowWidth * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

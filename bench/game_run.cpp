@@ -65,7 +65,9 @@ class Run {
     const auto drawing = Clock::now();
     frame.drawn = window->Show(list);
     frame.wholeMs = frame.logicMs + MsSince(drawing);
-    if (getenv("BENCH_DEBUG") && frame.wholeMs > 4) fprintf(stderr, "SLOW logic %.2f render %.2f view %s\n", frame.logicMs, frame.wholeMs - frame.logicMs, player.View().c_str());
+    if (getenv("BENCH_DEBUG") && frame.wholeMs > 4)
+      fprintf(stderr, "SLOW logic %.2f render %.2f view %s\n", frame.logicMs,
+              frame.wholeMs - frame.logicMs, player.View().c_str());
     return frame;
   }
 
@@ -73,7 +75,8 @@ class Run {
   double StepUntil(const std::function<bool()>& done, std::string_view what) {
     double worst = 0;
     for (int frame = 0; !done(); ++frame) {
-      if (frame >= kPatienceFrames) throw replay::Failure(fmt::format("waited in vain for {}", what));
+      if (frame >= kPatienceFrames)
+        throw replay::Failure(fmt::format("waited in vain for {}", what));
       worst = std::max(worst, Step().wholeMs);
     }
     return worst;
@@ -117,7 +120,8 @@ std::optional<int> StepWithParticles(const game::HintImage& screen) {
 /// The hint screen lists the first step that is not done.
 void MakeCurrent(int step) {
   game::SaveManager& progress = *game::SaveManager::instance;
-  for (int position = 1; position <= step && position < progress.newFlags.newFlags.Count(); ++position) {
+  for (int position = 1; position <= step && position < progress.newFlags.newFlags.Count();
+       ++position) {
     progress.SetEnableFlag(progress.newFlags.newFlags[position].flagID);
   }
 }
@@ -133,9 +137,8 @@ void MeasureBusyScreen(Run& run, StageFigures& figures) {
   const auto& tiles = screen->Tiles();
   std::vector<int> order(tiles.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_partition(order, [&](int tile) {
-    return tiles[tile].hintType != game::HintType::Type::Answer;
-  });
+  std::ranges::stable_partition(
+      order, [&](int tile) { return tiles[tile].hintType != game::HintType::Type::Answer; });
   for (const int tile : order) player.UnlockHint(tile);
   run.Settle(kBusyWarmUpFrames);
 
@@ -234,7 +237,8 @@ std::vector<Stage> StagesIn(const std::string& content) {
   for (const auto& entry : fs::directory_iterator(store, error)) {
     Stage stage{.content = content, .name = entry.path().filename()};
     for (const engine::StagePart& part : engine::kStageParts) {
-      const auto size = SizeOr0(fs::path(content) / engine::kStoreFolder / part.StorePath(stage.name));
+      const auto size =
+          SizeOr0(fs::path(content) / engine::kStoreFolder / part.StorePath(stage.name));
       stage.bundleBytes += size;
       if (part.sceneKind == "GameScene") stage.gameBundleBytes = size;
     }
