@@ -113,6 +113,7 @@ void HintImage::OpenDialog(int tile) {
 }
 
 void HintImage::UnlockChosenTile() {
+  if (hintID == kNoTile) return;
   ShowHint(hintID);
   if (ClosedTileCount() == 1) RemoveAnswerGuard();
 }
@@ -127,6 +128,18 @@ void HintImage::ResetTiles() {
   for (const auto& button : hintButtons) button->Hide();
   loops.clear();
   RemoveAnswerGuard();
+  // The step can be done behind the screen, by a press that was still showing when the player
+  // asked. What the screen offered is then out of date, and what it covers is worth seeing.
+  if (hintDialog->IsShown()) PutAway();
+}
+
+void HintImage::PutAway() {
+  hintID = kNoTile;
+  CloseHintUpDialog();
+  dialog->Hide();
+  answerDialog->Hide();
+  for (const auto& words : hintDialog->AllInTree<HintDialog>()) words->Object().Hide();
+  CloseHintDialog();
 }
 
 void HintImage::CloseHintUpDialog() {

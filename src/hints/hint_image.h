@@ -17,8 +17,9 @@ class HintImage final : public Component {
 
   /// Entry k - 1 is for the flag at position k.
   List<Hint> hints;
-  /// The tile that the unlock dialog is about.
+  /// The tile that the unlock dialog is about; none once its step is done.
   int hintID = 0;
+  static constexpr int kNoTile = -1;
 
   Ref<SceneObject> hintDialog;
   Ref<Button> closeButton;
@@ -77,6 +78,8 @@ class HintImage final : public Component {
   int ClosedTileCount() const { return Tiles().Count() - hintImage->ChildCount(); }
   void SetAnswerGuard(SceneObject& button);
   void AnimRestart();
+  /// Closes the screen and all that lies over it, and forgets the tile on offer.
+  void PutAway();
 
   Ref<SceneObject> AddTileMask(int tile) const;
   void HintView(SceneObject& mask, const HintDetail& detail) const;
