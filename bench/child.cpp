@@ -20,7 +20,15 @@ double ChildReport::At(const std::string& name) const {
   return found->second;
 }
 
-ChildReport RunSelf(const std::vector<std::string>& arguments) {
+namespace {
+
+struct Running {
+  pid_t pid = 0;
+  int output = -1;
+  std::int64_t startedNs = 0;
+};
+
+Running Spawn(const std::vector<std::string>& arguments) {
   std::vector<std::string> words{"/proc/self/exe"};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -35,34 +43,51 @@ ChildReport RunSelf(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
-  ChildReport report;
-  pid_t child = 0;
-  report.startedNs = NowNs();
-  const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+  Running running{.output = pipeEnds[0], .startedNs = NowNs()};
+  const int failed =
+      posix_spawn(&running.pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (failed) {
     close(pipeEnds[0]);
     throw std::runtime_error("cannot start a copy of the bench");
   }
+  return running;
+}
 
+ChildReport Collect(const Running& running) {
   std::string output;
   char buffer[4096];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+  for (ssize_t got; (got = read(running.output, buffer, sizeof buffer)) > 0;) {
     output.append(buffer, got);
-  close(pipeEnds[0]);
+  }
+  close(running.output);
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(running.pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error("a copy of the bench failed: " + output);
   }
 
+  ChildReport report{.startedNs = running.startedNs};
   std::istringstream lines(output);
   for (std::string name; lines >> name;) {
     double value = 0;
     if (lines >> value) report.values[name] = value;
   }
   return report;
+}
+
+}  // namespace
+
+ChildReport RunSelf(const std::vector<std::string>& arguments) { return Collect(Spawn(arguments)); }
+
+std::vector<ChildReport> RunSelfTogether(const std::vector<std::vector<std::string>>& runs) {
+  // Each says little, so none waits for its pipe to be read while another is.
+  std::vector<Running> running;
+  for (const auto& arguments : runs) running.push_back(Spawn(arguments));
+  std::vector<ChildReport> reports;
+  for (const Running& one : running) reports.push_back(Collect(one));
+  return reports;
 }
 
 }  // namespace bench

@@ -18,4 +18,7 @@ struct ChildReport {
 /// Runs this program again with the arguments, and waits for it. Throws when it fails.
 ChildReport RunSelf(const std::vector<std::string>& arguments);
 
+/// The same, several copies at once.
+std::vector<ChildReport> RunSelfTogether(const std::vector<std::vector<std::string>>& runs);
+
 }  // namespace bench

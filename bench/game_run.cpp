@@ -90,7 +90,7 @@ class Run {
 
   /// Taps as a finger would, with every frame drawn, and answers the worst frame until the game
   /// takes input again. Then it lets the game rest for half a second, as a player would.
-  double TapAndSettle(SceneObject& object) {
+  double TapAndSettle(SceneObject& object, int restFrames = kSettleFrames) {
     const Ref target = &object;
     std::optional<engine::Vec2> point;
     StepUntil([&] { return target && (point = replay::AimAt(*target)); }, object.Path());
@@ -99,7 +99,7 @@ class Run {
     engine::TheScreen().ReleasePointer(*point);
     worst = std::max(worst, Step().wholeMs);
     worst = std::max(worst, StepUntil([this] { return player.IsIdle(); }, "the game to be idle"));
-    Settle();
+    Settle(restFrames);
     return worst;
   }
 
@@ -215,10 +215,10 @@ void RoundTrip(Run& run, const Stage& stage) {
   for (const std::string& scene : {game::GameSceneOf(stage.name), game::TitleSceneOf(stage.name)}) {
     engine::TheWorld().LoadScene(scene);
     run.StepUntil([&] { return engine::TheWorld().SceneName() == scene; }, scene);
-    run.Settle();
+    run.Settle(0);
     if (game::Room::instance) {
       for (int turn = 0; turn < game::Room::instance->rooms.Count(); ++turn) {
-        run.TapAndSettle(*game::Room::instance->rightArrow);
+        run.TapAndSettle(*game::Room::instance->rightArrow, 0);
       }
     }
   }
@@ -284,6 +284,8 @@ Growth RunRoundTrips(const Stage& stage) {
   run.Settle();
   for (int trip = 1; trip <= kRoundTrips; ++trip) {
     RoundTrip(run, stage);
+    // Long enough for the pictures decoded ahead to be all there.
+    if (trip == 2 || trip == kRoundTrips) run.Settle(2 * 60);
     if (trip == 2) growth.afterTwoTripsMb = ResidentMb();
   }
   growth.afterTwentyTripsMb = ResidentMb();

@@ -1,7 +1,7 @@
 // latchkey-bench: how the game fares against the least that SDL can do in the same window.
 //
 // Each measurement runs in a fresh copy of this program, so that none inherits another's memory,
-// caches or compiled shaders, and most run three times, of which the median counts: the machine
+// caches or compiled shaders, and each runs three times, of which the median counts: the machine
 // is shared, and one late frame should not decide a figure.
 
 #include <fmt/core.h>
@@ -99,7 +99,13 @@ int Measure() {
     game.Add("scene_load_ms", played.At(largest.name + ".scene_load_ms"));
     game.Add("peak_mb", played.At("peak_mb"));
   }
-  const ChildReport trips = RunSelf({"--round-trips", largest.content, largest.name});
+  // Memory does not mind sharing the machine, so these run together, once the timing is done.
+  for (const ChildReport& trips : RunSelfTogether(std::vector(
+           kRuns, std::vector<std::string>{"--round-trips", largest.content, largest.name}))) {
+    game.Add("after_two_mb", trips.At("after_two_mb"));
+    game.Add("after_twenty_mb", trips.At("after_twenty_mb"));
+    game.Add("growth_mb", trips.At("after_twenty_mb") - trips.At("after_two_mb"));
+  }
 
   for (const Stage& stage : stages) {
     const auto value = [&](const char* figure) { return game[stage.name + "." + figure]; };
@@ -115,7 +121,7 @@ int Measure() {
              "floor: frame {:.2f} ms, start-up {:.0f} ms, peak {:.0f} MiB; game: cold start {:.0f} "
              "ms, peak {:.0f} MiB, after 2 round trips {:.1f} MiB, after 20 {:.1f} MiB\n",
              floor["frame_ms"], floor["start_up_ms"], floor["peak_mb"], game["cold_start_ms"],
-             game["peak_mb"], trips.At("after_two_mb"), trips.At("after_twenty_mb"));
+             game["peak_mb"], game["after_two_mb"], game["after_twenty_mb"]);
 
   const auto print = [](const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); };
   print("frame_vs_floor", game["busy_frame_ms"] / floor["frame_ms"]);
@@ -124,7 +130,7 @@ int Measure() {
   print("scene_load_vs_floor", game["scene_load_ms"] / floor["start_up_ms"]);
   print("cold_start_vs_floor", game["cold_start_ms"] / floor["start_up_ms"]);
   print("peak_mb_over_floor", game["peak_mb"] - floor["peak_mb"]);
-  print("growth_mb", trips.At("after_twenty_mb") - trips.At("after_two_mb"));
+  print("growth_mb", game["growth_mb"]);
   print("idle_frames_drawn", game["idle_frames_drawn"]);
   print("stage_mb", static_cast<double>(largest.bundleBytes) / kMiB);
   return EXIT_SUCCESS;

@@ -13,8 +13,10 @@ namespace {
 constexpr std::size_t kBudgetBytes = 40 << 20;
 /// The driver keeps textures on the heap, where those let go of leave freed pages among the live
 /// ones that still count as ours. Once this much has gone, the pages go back to the system. Doing
-/// so takes a millisecond or two, so it waits for a new scene's worth, not one picture's.
+/// so takes a millisecond or two, so it waits for a view's worth, not one picture's; or for a
+/// scene's end, which lets go of all its pictures at once.
 constexpr std::size_t kReturnAfterBytes = 8 << 20;
+constexpr std::size_t kSceneBytes = 1 << 20;
 constexpr std::size_t kSmallestLevel = 5;
 /// Up to two texels a pixel each way, the smoothing filter still reads them all.
 constexpr float kMostTexelsPerPixel = 2 * 2;
@@ -48,11 +50,11 @@ void PictureCache::Expect(std::vector<engine::SpriteRef> sprites) {
 }
 
 void PictureCache::Trim() {
-  std::erase_if(entries, [this](const auto& entry) {
-    if (!entry.first.expired()) return false;
-    releasedBytes += entry.second.Bytes();
-    return true;
-  });
+  const bool anyGone = std::erase_if(entries, [this](const auto& entry) {
+                         if (!entry.first.expired()) return false;
+                         releasedBytes += entry.second.Bytes();
+                         return true;
+                       }) > 0;
   std::size_t bytes = Bytes();
   while (bytes > kBudgetBytes) {
     const auto oldest =
@@ -62,7 +64,7 @@ void PictureCache::Trim() {
     releasedBytes += oldest->second.Bytes();
     entries.erase(oldest);
   }
-  if (releasedBytes >= kReturnAfterBytes) {
+  if (releasedBytes >= kReturnAfterBytes || (anyGone && releasedBytes >= kSceneBytes)) {
     malloc_trim(0);
     releasedBytes = 0;
   }
