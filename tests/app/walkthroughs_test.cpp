@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/options.h"
@@ -126,23 +127,31 @@ class Walkthroughs : public GameTest {
     Play("wait 0.5; expect view " + view);
   }
 
+  /// Plays each stage afresh to its crown; one that fails leaves the others to be played.
+  void EachStage(const std::function<void(const Walkthrough&)>& play) {
+    for (const Walkthrough& walkthrough : shipped) {
+      SCOPED_TRACE(walkthrough.stage);
+      BeginAfresh();
+      try {
+        play(walkthrough);
+      } catch (const replay::Failure& failure) {
+        ADD_FAILURE() << failure.what();
+        continue;
+      }
+      EXPECT_EQ(Crown(walkthrough.stage), "Gold");
+    }
+  }
+
   std::optional<support::ScratchFolder> folder;
   std::vector<Walkthrough> shipped;
 };
 
 TEST_F(Walkthroughs, ReachTheGoldCrown) {
-  for (const Walkthrough& walkthrough : shipped) {
-    SCOPED_TRACE(walkthrough.stage);
-    BeginAfresh();
-    Play(walkthrough.script);
-    EXPECT_EQ(Crown(walkthrough.stage), "Gold");
-  }
+  EachStage([this](const Walkthrough& walkthrough) { Play(walkthrough.script); });
 }
 
 TEST_F(Walkthroughs, ReachItThroughARestartAfterEveryStep) {
-  for (const Walkthrough& walkthrough : shipped) {
-    SCOPED_TRACE(walkthrough.stage);
-    BeginAfresh();
+  EachStage([this](const Walkthrough& walkthrough) {
     std::optional<std::string> saved;
     int restarts = 0;
     for (const auto& line : replay::SplitScript(walkthrough.script, walkthrough.stage)) {
@@ -158,8 +167,7 @@ TEST_F(Walkthroughs, ReachItThroughARestartAfterEveryStep) {
       ++restarts;
     }
     EXPECT_GT(restarts, 10);
-    EXPECT_EQ(Crown(walkthrough.stage), "Gold");
-  }
+  });
 }
 
 }  // namespace
