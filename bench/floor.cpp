@@ -73,6 +73,7 @@ int RunFloor() {
     frames.push_back(MsSince(start));
   }
   fmt::print("frame_ms {}\n", Quantile(frames, 0.5));
+  fmt::print("worst_frame_ms {}\n", Quantile(frames, 1));
   fmt::print("peak_mb {}\n", PeakResidentMb());
   std::fflush(stdout);
 

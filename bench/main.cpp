@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,17 +68,25 @@ int Measure() {
     fmt::print(stderr, "latchkey-bench: no packed stage in {} nor beside it\n", shipped);
     return EXIT_FAILURE;
   }
-  const Stage& largest = *std::ranges::max_element(stages, {}, &Stage::gameBundleBytes);
+  // The largest of those that play: a stage that is being made may not, yet.
+  const ChildReport first = RunSelf({"--stages"});
+  std::vector<Stage> playable;
+  std::ranges::copy_if(stages, std::back_inserter(playable), [&](const Stage& stage) {
+    return first.values.contains(stage.name + ".scene_load_ms");
+  });
+  if (playable.empty()) throw std::runtime_error("no stage could be played");
+  const Stage& largest = *std::ranges::max_element(playable, {}, &Stage::gameBundleBytes);
 
   Medians floor, game;
   for (int run = 0; run < kRuns; ++run) {
     const ChildReport bare = RunSelf({"--floor"});
     floor.Add("frame_ms", bare.At("frame_ms"));
+    floor.Add("worst_frame_ms", bare.At("worst_frame_ms"));
     floor.Add("start_up_ms", StartUpMs(bare));
     floor.Add("peak_mb", bare.At("peak_mb"));
     game.Add("cold_start_ms", StartUpMs(RunSelf({"--cold-start", stages.front().content})));
 
-    const ChildReport played = RunSelf({"--stages"});
+    const ChildReport played = run == 0 ? first : RunSelf({"--stages"});
     double busiest = 0, logic = 0, viewChange = 0, idle = 0;
     for (const Stage& stage : stages) {
       const auto value = [&](const char* figure) {
@@ -107,7 +117,7 @@ int Measure() {
     game.Add("growth_mb", trips.At("after_twenty_mb") - trips.At("after_two_mb"));
   }
 
-  for (const Stage& stage : stages) {
+  for (const Stage& stage : playable) {
     const auto value = [&](const char* figure) { return game[stage.name + "." + figure]; };
     fmt::print(stderr,
                "{} ({}): busy frame {:.2f} ms{}, logic p99 {:.3f} ms; worst of {:.0f} view "
@@ -118,10 +128,11 @@ int Measure() {
                value("scene_load_ms"), static_cast<double>(stage.bundleBytes) / kMiB);
   }
   fmt::print(stderr,
-             "floor: frame {:.2f} ms, start-up {:.0f} ms, peak {:.0f} MiB; game: cold start {:.0f} "
-             "ms, peak {:.0f} MiB, after 2 round trips {:.1f} MiB, after 20 {:.1f} MiB\n",
-             floor["frame_ms"], floor["start_up_ms"], floor["peak_mb"], game["cold_start_ms"],
-             game["peak_mb"], game["after_two_mb"], game["after_twenty_mb"]);
+             "floor: frame {:.2f} ms (its worst {:.2f} ms), start-up {:.0f} ms, peak {:.0f} MiB; "
+             "game: cold start {:.0f} ms, peak {:.0f} MiB, after 2 round trips {:.1f} MiB, after "
+             "20 {:.1f} MiB\n",
+             floor["frame_ms"], floor["worst_frame_ms"], floor["start_up_ms"], floor["peak_mb"],
+             game["cold_start_ms"], game["peak_mb"], game["after_two_mb"], game["after_twenty_mb"]);
 
   const auto print = [](const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); };
   print("frame_vs_floor", game["busy_frame_ms"] / floor["frame_ms"]);
