@@ -168,7 +168,20 @@ class FileFaults : public GameTest, public testing::WithParamInterface<Kind> {
     return std::nullopt;
   }
 
-  void CheckTheInputIsFree() {
+  /// After a failure: the rest of the walkthrough, with the disk as it is. What the failure logs
+  /// is expected, but no line may fail for any other reason, nor the input stay locked.
+  void PlayOn(const std::vector<replay::ScriptLine>& lines, std::size_t struck) {
+    for (std::size_t i = struck + 1; i < lines.size(); ++i) {
+      TakeErrors();
+      try {
+        PlayLine(lines[i]);
+      } catch (const replay::Failure& failure) {
+        if (std::string_view(failure.what()).find("an error was logged") == std::string::npos) {
+          ADD_FAILURE() << "playing on: " << failure.what();
+          break;
+        }
+      }
+    }
     if (!IsRunning() || !Obstruct::instance) return;
     try {
       WaitUntil([] { return !Obstruct::instance || !Obstruct::instance->IsUp(); },
@@ -176,6 +189,22 @@ class FileFaults : public GameTest, public testing::WithParamInterface<Kind> {
     } catch (const replay::Failure& failure) {
       ADD_FAILURE() << failure.what();
     }
+  }
+
+  /// As close to where the save came back as possible: where the walkthrough first stood with the
+  /// same progress, or at the last line before that at which play can be taken up, or else at
+  /// the first one after it. Nothing when the walkthrough is over.
+  static std::optional<std::size_t> PlaceToResume(const std::vector<Standing>& standings,
+                                                  std::size_t reached) {
+    const std::string& progress = standings[reached].progress;
+    std::optional<std::size_t> resume;
+    for (std::size_t i = 0; i + 1 < standings.size(); ++i) {
+      if (!standings[i].canResume || standings[i].progress != progress) continue;
+      if (i > reached && resume) break;
+      resume = i;
+      if (i >= reached) break;
+    }
+    return resume;
   }
 
   void Resume(const std::vector<replay::ScriptLine>& lines, std::size_t from,
@@ -217,7 +246,7 @@ TEST_P(FileFaults, CostAtMostTheLineUnderWay) {
       if (GetParam().fault == Fault::Death) {
         Crash();
       } else {
-        CheckTheInputIsFree();
+        PlayOn(lines, *struck);
         Quit();
       }
       TakeErrors();
@@ -231,30 +260,18 @@ TEST_P(FileFaults, CostAtMostTheLineUnderWay) {
       }
       EXPECT_THAT(Errors(), testing::IsEmpty()) << "on the restart";
 
+      // The save holds no less than the walkthrough had before the line under way.
       const std::string progress = Progress(walkthrough.stage);
-      const std::string& before = standings[*struck].progress;
-      const std::string& after = standings[*struck + 1].progress;
-      if (progress != before && progress != after) {
-        ADD_FAILURE() << "the save came back as " << progress << "\n  before the line: " << before
-                      << "\n  after it: " << after;
+      std::size_t reached = *struck;
+      while (reached < standings.size() && standings[reached].progress != progress) ++reached;
+      if (reached == standings.size()) {
+        ADD_FAILURE() << "the save came back as " << progress
+                      << "\n  before the line under way: " << standings[*struck].progress;
         continue;
       }
-
-      // As close to the line under way as possible: no later than the line after it, unless the
-      // walkthrough cannot be taken up there.
-      std::optional<std::size_t> resume;
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!standings[i].canResume || standings[i].progress != progress) continue;
-        if (i > *struck + 1 && resume) break;
-        resume = i;
-        if (i > *struck) break;
-      }
-      if (!resume) {
-        ADD_FAILURE() << "the walkthrough never stands where the save is: " << progress;
-        continue;
-      }
+      const auto resume = PlaceToResume(standings, reached);
       try {
-        Resume(lines, *resume, standings);
+        if (resume) Resume(lines, *resume, standings);
         EXPECT_EQ(SaveData::GetString(walkthrough.stage + "_Crown"), crown);
       } catch (const replay::Failure& failure) {
         ADD_FAILURE() << "on from " << lines[*resume].place << ": " << failure.what();
