@@ -174,8 +174,7 @@ void MeasureViewChanges(Run& run, StageFigures& figures) {
   replay::Player& player = run.player;
   game::Room& room = *game::Room::instance;
   const auto enter = [&](SceneObject& object) {
-    figures.viewChangeMs = std::max(figures.viewChangeMs, run.TapAndSettle(object));
-    ++figures.viewsEntered;
+    figures.viewChangesMs.push_back(run.TapAndSettle(object));
   };
   for (int turn = 0; turn < room.rooms.Count(); ++turn) {
     for (const auto& way : WaysIn(player, room)) {

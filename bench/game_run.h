@@ -23,9 +23,8 @@ struct StageFigures {
   double busyFrameMs = 0;
   double busyLogicP99Ms = 0;
   bool busyHasParticles = false;
-  /// The worst frame of any entry into a view.
-  double viewChangeMs = 0;
-  int viewsEntered = 0;
+  /// The worst frame of each entry into a view, in the order they were made.
+  std::vector<double> viewChangesMs;
   int idleFramesDrawn = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,10 +35,15 @@ double StartUpMs(const ChildReport& report) {
          1e6;
 }
 
+std::string ViewChange(const Stage& stage, int entry) {
+  return fmt::format("{}.view_change_{}_ms", stage.name, entry);
+}
+
 /// The median of each figure over several runs of a child.
 class Medians {
  public:
   void Add(const std::string& name, double value) { samples[name].push_back(value); }
+  bool Has(const std::string& name) const { return samples.contains(name); }
   double operator[](const std::string& name) const {
     const auto found = samples.find(name);
     return found == samples.end() ? 0 : Quantile(found->second, 0.5);
@@ -54,8 +60,9 @@ void PrintStages(const std::vector<StageFigures>& stages) {
     fmt::print("{}.busy_frame_ms {}\n", name, stage.busyFrameMs);
     fmt::print("{}.busy_logic_p99_ms {}\n", name, stage.busyLogicP99Ms);
     fmt::print("{}.busy_has_particles {}\n", name, stage.busyHasParticles ? 1 : 0);
-    fmt::print("{}.view_change_ms {}\n", name, stage.viewChangeMs);
-    fmt::print("{}.views_entered {}\n", name, stage.viewsEntered);
+    for (std::size_t entry = 0; entry < stage.viewChangesMs.size(); ++entry) {
+      fmt::print("{}.view_change_{}_ms {}\n", name, entry, stage.viewChangesMs[entry]);
+    }
     fmt::print("{}.idle_frames_drawn {}\n", name, stage.idleFramesDrawn);
   }
   fmt::print("peak_mb {}\n", PeakResidentMb());
@@ -87,7 +94,7 @@ int Measure() {
     game.Add("cold_start_ms", StartUpMs(RunSelf({"--cold-start", stages.front().content})));
 
     const ChildReport played = run == 0 ? first : RunSelf({"--stages"});
-    double busiest = 0, logic = 0, viewChange = 0, idle = 0;
+    double busiest = 0, logic = 0, idle = 0;
     for (const Stage& stage : stages) {
       const auto value = [&](const char* figure) {
         const auto found = played.values.find(stage.name + "." + figure);
@@ -95,20 +102,32 @@ int Measure() {
       };
       busiest = std::max(busiest, value("busy_frame_ms"));
       logic = std::max(logic, value("busy_logic_p99_ms"));
-      viewChange = std::max(viewChange, value("view_change_ms"));
       idle = std::max(idle, value("idle_frames_drawn"));
-      for (const char* figure : {"busy_frame_ms", "busy_logic_p99_ms", "view_change_ms",
-                                 "scene_load_ms", "views_entered", "busy_has_particles"}) {
+      for (const char* figure :
+           {"busy_frame_ms", "busy_logic_p99_ms", "scene_load_ms", "busy_has_particles"}) {
         game.Add(stage.name + "." + figure, value(figure));
+      }
+      for (int entry = 0; played.values.contains(ViewChange(stage, entry)); ++entry) {
+        game.Add(ViewChange(stage, entry), played.At(ViewChange(stage, entry)));
       }
     }
     game.Add("busy_frame_ms", busiest);
     game.Add("logic_p99_ms", logic);
-    game.Add("view_change_ms", viewChange);
     game.Add("idle_frames_drawn", idle);
     game.Add("scene_load_ms", played.At(largest.name + ".scene_load_ms"));
     game.Add("peak_mb", played.At("peak_mb"));
   }
+  // A late frame that the machine caused comes in one run; one that entering a view causes, in all.
+  double viewChangeMs = 0;
+  std::map<std::string, std::pair<int, double>> viewChanges;
+  for (const Stage& stage : playable) {
+    auto& [entries, worst] = viewChanges[stage.name];
+    for (entries = 0; game.Has(ViewChange(stage, entries)); ++entries) {
+      worst = std::max(worst, game[ViewChange(stage, entries)]);
+    }
+    viewChangeMs = std::max(viewChangeMs, worst);
+  }
+
   // Memory does not mind sharing the machine, so these run together, once the timing is done.
   for (const ChildReport& trips : RunSelfTogether(std::vector(
            kRuns, std::vector<std::string>{"--round-trips", largest.content, largest.name}))) {
@@ -120,12 +139,13 @@ int Measure() {
   for (const Stage& stage : playable) {
     const auto value = [&](const char* figure) { return game[stage.name + "." + figure]; };
     fmt::print(stderr,
-               "{} ({}): busy frame {:.2f} ms{}, logic p99 {:.3f} ms; worst of {:.0f} view "
+               "{} ({}): busy frame {:.2f} ms{}, logic p99 {:.3f} ms; worst of {} view "
                "changes {:.1f} ms; scene load {:.0f} ms; bundles {:.2f} MiB\n",
                stage.name, stage.content, value("busy_frame_ms"),
                value("busy_has_particles") > 0 ? " with particles" : " (no step shows particles)",
-               value("busy_logic_p99_ms"), value("views_entered"), value("view_change_ms"),
-               value("scene_load_ms"), static_cast<double>(stage.bundleBytes) / kMiB);
+               value("busy_logic_p99_ms"), viewChanges[stage.name].first,
+               viewChanges[stage.name].second, value("scene_load_ms"),
+               static_cast<double>(stage.bundleBytes) / kMiB);
   }
   fmt::print(stderr,
              "floor: frame {:.2f} ms (its worst {:.2f} ms), start-up {:.0f} ms, peak {:.0f} MiB; "
@@ -137,7 +157,7 @@ int Measure() {
   const auto print = [](const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); };
   print("frame_vs_floor", game["busy_frame_ms"] / floor["frame_ms"]);
   print("logic_p99_ms", game["logic_p99_ms"]);
-  print("view_change_vs_floor", game["view_change_ms"] / floor["frame_ms"]);
+  print("view_change_vs_floor", viewChangeMs / floor["frame_ms"]);
   print("scene_load_vs_floor", game["scene_load_ms"] / floor["start_up_ms"]);
   print("cold_start_vs_floor", game["cold_start_ms"] / floor["start_up_ms"]);
   print("peak_mb_over_floor", game["peak_mb"] - floor["peak_mb"]);
