@@ -145,6 +145,7 @@ void MeasureBusyScreen(Run& run, StageFigures& figures) {
   std::vector<double> frames, logic;
   for (int frame = 0; frame < kBusyFrames; ++frame) {
     const Frame measured = run.Step();
+    figures.busyFramesDrawn += measured.drawn;
     frames.push_back(measured.wholeMs);
     logic.push_back(measured.logicMs);
   }

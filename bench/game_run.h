@@ -23,6 +23,7 @@ struct StageFigures {
   double busyFrameMs = 0;
   double busyLogicP99Ms = 0;
   bool busyHasParticles = false;
+  int busyFramesDrawn = 0;
   /// The worst frame of each entry into a view, in the order they were made.
   std::vector<double> viewChangesMs;
   int idleFramesDrawn = 0;

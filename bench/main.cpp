@@ -60,6 +60,7 @@ void PrintStages(const std::vector<StageFigures>& stages) {
     fmt::print("{}.busy_frame_ms {}\n", name, stage.busyFrameMs);
     fmt::print("{}.busy_logic_p99_ms {}\n", name, stage.busyLogicP99Ms);
     fmt::print("{}.busy_has_particles {}\n", name, stage.busyHasParticles ? 1 : 0);
+    fmt::print("{}.busy_frames_drawn {}\n", name, stage.busyFramesDrawn);
     for (std::size_t entry = 0; entry < stage.viewChangesMs.size(); ++entry) {
       fmt::print("{}.view_change_{}_ms {}\n", name, entry, stage.viewChangesMs[entry]);
     }
@@ -103,8 +104,8 @@ int Measure() {
       busiest = std::max(busiest, value("busy_frame_ms"));
       logic = std::max(logic, value("busy_logic_p99_ms"));
       idle = std::max(idle, value("idle_frames_drawn"));
-      for (const char* figure :
-           {"busy_frame_ms", "busy_logic_p99_ms", "scene_load_ms", "busy_has_particles"}) {
+      for (const char* figure : {"busy_frame_ms", "busy_logic_p99_ms", "scene_load_ms",
+                                 "busy_has_particles", "busy_frames_drawn"}) {
         game.Add(stage.name + "." + figure, value(figure));
       }
       for (int entry = 0; played.values.contains(ViewChange(stage, entry)); ++entry) {
@@ -139,13 +140,14 @@ int Measure() {
   for (const Stage& stage : playable) {
     const auto value = [&](const char* figure) { return game[stage.name + "." + figure]; };
     fmt::print(stderr,
-               "{} ({}): busy frame {:.2f} ms{}, logic p99 {:.3f} ms; worst of {} view "
+               "{} ({}): busy frame {:.2f} ms{}, {:.0f} of them drawn, logic p99 {:.3f} ms; worst "
+               "of {} view "
                "changes {:.1f} ms; scene load {:.0f} ms; bundles {:.2f} MiB\n",
                stage.name, stage.content, value("busy_frame_ms"),
                value("busy_has_particles") > 0 ? " with particles" : " (no step shows particles)",
-               value("busy_logic_p99_ms"), viewChanges[stage.name].first,
-               viewChanges[stage.name].second, value("scene_load_ms"),
-               static_cast<double>(stage.bundleBytes) / kMiB);
+               value("busy_frames_drawn"), value("busy_logic_p99_ms"),
+               viewChanges[stage.name].first, viewChanges[stage.name].second,
+               value("scene_load_ms"), static_cast<double>(stage.bundleBytes) / kMiB);
   }
   fmt::print(stderr,
              "floor: frame {:.2f} ms (its worst {:.2f} ms), start-up {:.0f} ms, peak {:.0f} MiB; "
