@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -28,8 +29,8 @@ struct Running {
   std::int64_t startedNs = 0;
 };
 
-Running Spawn(const std::vector<std::string>& arguments) {
-  std::vector<std::string> words{"/proc/self/exe"};
+Running Spawn(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -45,12 +46,12 @@ Running Spawn(const std::vector<std::string>& arguments) {
 
   Running running{.output = pipeEnds[0], .startedNs = NowNs()};
   const int failed =
-      posix_spawn(&running.pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+      posix_spawn(&running.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (failed) {
     close(pipeEnds[0]);
-    throw std::runtime_error("cannot start a copy of the bench");
+    throw std::runtime_error("cannot start " + program);
   }
   return running;
 }
@@ -65,7 +66,7 @@ ChildReport Collect(const Running& running) {
   int status = 0;
   waitpid(running.pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("a copy of the bench failed: " + output);
+    throw std::runtime_error("a child of the bench failed: " + output);
   }
 
   ChildReport report{.startedNs = running.startedNs};
@@ -79,12 +80,19 @@ ChildReport Collect(const Running& running) {
 
 }  // namespace
 
-ChildReport RunSelf(const std::vector<std::string>& arguments) { return Collect(Spawn(arguments)); }
+ChildReport RunSelf(const std::vector<std::string>& arguments) {
+  return Collect(Spawn("/proc/self/exe", arguments));
+}
+
+ChildReport RunBeside(const std::string& program) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return Collect(Spawn(folder / program, {}));
+}
 
 std::vector<ChildReport> RunSelfTogether(const std::vector<std::vector<std::string>>& runs) {
   // Each says little, so none waits for its pipe to be read while another is.
   std::vector<Running> running;
-  for (const auto& arguments : runs) running.push_back(Spawn(arguments));
+  for (const auto& arguments : runs) running.push_back(Spawn("/proc/self/exe", arguments));
   std::vector<ChildReport> reports;
   for (const Running& one : running) reports.push_back(Collect(one));
   return reports;

@@ -7,7 +7,7 @@
 
 namespace bench {
 
-/// What a copy of this program printed, one `name value` a line, and when it was started.
+/// What a child printed, one `name value` a line, and when it was started.
 struct ChildReport {
   std::int64_t startedNs = 0;
   std::map<std::string, double> values;
@@ -18,7 +18,10 @@ struct ChildReport {
 /// Runs this program again with the arguments, and waits for it. Throws when it fails.
 ChildReport RunSelf(const std::vector<std::string>& arguments);
 
-/// The same, several copies at once.
+/// Runs a program from this one's folder, and waits for it. Throws when it fails.
+ChildReport RunBeside(const std::string& program);
+
+/// The same as RunSelf, several copies at once.
 std::vector<ChildReport> RunSelfTogether(const std::vector<std::vector<std::string>>& runs);
 
 }  // namespace bench

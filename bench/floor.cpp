@@ -1,14 +1,15 @@
 #include "floor.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "clock.h"
-#include "gpu_frame.h"
+#include "finish.h"
 #include "memory.h"
+#include "window_size.h"
 
 namespace bench {
 namespace {
@@ -40,7 +41,7 @@ int RunFloor() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    fmt::print(stderr, "floor: {}\n", SDL_GetError());
+    std::fprintf(stderr, "floor: %s\n", SDL_GetError());
     return 1;
   }
   SDL_Window* window =
@@ -52,7 +53,7 @@ int RunFloor() {
   SDL_Texture* pictures[3] = {};
   for (int i = 0; i < 3 && gpu; ++i) pictures[i] = Picture(gpu, i);
   if (!gpu || !pictures[0] || !pictures[1] || !pictures[2]) {
-    fmt::print(stderr, "floor: {}\n", SDL_GetError());
+    std::fprintf(stderr, "floor: %s\n", SDL_GetError());
     return 1;
   }
 
@@ -65,16 +66,15 @@ int RunFloor() {
   };
 
   frame();
-  fmt::print("first_frame_ns {}\n", NowNs());
+  std::printf("first_frame_ns %lld\n", static_cast<long long>(NowNs()));
   std::vector<double> frames;
   for (int i = 0; i < kTimedFrames; ++i) {
     const auto start = Clock::now();
     frame();
     frames.push_back(MsSince(start));
   }
-  fmt::print("frame_ms {}\n", Quantile(frames, 0.5));
-  fmt::print("worst_frame_ms {}\n", Quantile(frames, 1));
-  fmt::print("peak_mb {}\n", PeakResidentMb());
+  std::printf("frame_ms %f\nworst_frame_ms %f\n", Quantile(frames, 0.5), Quantile(frames, 1));
+  std::printf("peak_mb %f\n", PeakResidentMb());
   std::fflush(stdout);
 
   for (SDL_Texture* picture : pictures) SDL_DestroyTexture(picture);

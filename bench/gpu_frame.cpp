@@ -1,21 +1,11 @@
 #include "gpu_frame.h"
 
-#include <SDL.h>
-
-#include <stdexcept>
-
 #include "engine/assets/upcoming_pictures.h"
+#include "finish.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 
 namespace bench {
-
-void FinishPixels() {
-  using Finish = void (*)();
-  static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-  if (!finish) throw std::runtime_error("OpenGL has no glFinish");
-  finish();
-}
 
 struct GameWindow::State {
   explicit State(platform::Fonts& fonts) : renderer(window, fonts) {}

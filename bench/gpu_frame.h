@@ -3,19 +3,13 @@
 #include <memory>
 
 #include "engine/ui/draw_list.h"
+#include "window_size.h"
 
 namespace platform {
 class Fonts;
 }
 
 namespace bench {
-
-/// The size of the window that everything here draws into.
-inline constexpr int kWindowWidth = 540;
-inline constexpr int kWindowHeight = 960;
-
-/// Waits until the GPU has finished every command given so far, in the current context.
-void FinishPixels();
 
 /// The game's own renderer in an offscreen window, as the desktop uses it.
 class GameWindow {

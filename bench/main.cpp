@@ -18,7 +18,6 @@
 #include "child.h"
 #include "clock.h"
 #include "cold_start.h"
-#include "floor.h"
 #include "game_run.h"
 #include "memory.h"
 
@@ -87,7 +86,7 @@ int Measure() {
 
   Medians floor, game;
   for (int run = 0; run < kRuns; ++run) {
-    const ChildReport bare = RunSelf({"--floor"});
+    const ChildReport bare = RunBeside("latchkey-bench-floor");
     floor.Add("frame_ms", bare.At("frame_ms"));
     floor.Add("worst_frame_ms", bare.At("worst_frame_ms"));
     floor.Add("start_up_ms", StartUpMs(bare));
@@ -182,7 +181,6 @@ int main(int argc, char** argv) try {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty()) return Measure();
-  if (words.size() == 1 && words[0] == "--floor") return RunFloor();
   if (words.size() == 2 && words[0] == "--cold-start") return RunColdStart(words[1]);
   if (words.size() == 1 && words[0] == "--stages") {
     PrintStages(RunStages(FindStages(app::ShippedContentFolder())));
