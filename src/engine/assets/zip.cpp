@@ -55,9 +55,13 @@ void AddEntry(zip_t* archive, const std::string& name, const std::string& bytes)
   const auto index = static_cast<zip_uint64_t>(added);
   const bool packedAlready = bytes.starts_with("RIFF") || bytes.starts_with("OggS");
   zip_set_file_compression(archive, index, packedAlready ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 6);
-  // Zip files keep local time, so this is the same stamp in every time zone.
-  std::tm noon{.tm_hour = 12, .tm_mday = 1, .tm_year = 100, .tm_isdst = -1};
-  zip_file_set_mtime(archive, index, std::mktime(&noon), 0);
+  // Zip files keep local time, so this is the same stamp in every time zone. The packer zips on
+  // several threads, and the C library reads the time zone without a lock that they can see.
+  static const std::time_t kNoon = [] {
+    std::tm noon{.tm_hour = 12, .tm_mday = 1, .tm_year = 100, .tm_isdst = -1};
+    return std::mktime(&noon);
+  }();
+  zip_file_set_mtime(archive, index, kNoon, 0);
 }
 
 }  // namespace
