@@ -65,9 +65,6 @@ class Run {
     const auto drawing = Clock::now();
     frame.drawn = window->Show(list);
     frame.wholeMs = frame.logicMs + MsSince(drawing);
-    if (getenv("BENCH_DEBUG") && frame.wholeMs > 4)
-      fprintf(stderr, "SLOW logic %.2f render %.2f view %s\n", frame.logicMs,
-              frame.wholeMs - frame.logicMs, player.View().c_str());
     return frame;
   }
 
