@@ -20,9 +20,9 @@ namespace support {
 /// that operation on, until Mend. A write that fails leaves half its bytes behind, and so does one
 /// that dies. Checks and listings fail as the real disk's do: they find nothing.
 ///
-/// A death freezes the disk: nothing from that operation on reaches it, until Revive. It throws
+/// A death freezes the disk: nothing from that operation on reaches it, until Mend. It throws
 /// nothing, for saves also run in destructors, where a throw would end the test itself; the test
-/// crashes the app once it sees IsDead.
+/// crashes the app once the fault has struck.
 class FaultyDisk final : public engine::FileSystem {
  public:
   enum class Fault { IoError, DiskFull, ReadOnly, Death };
@@ -33,7 +33,7 @@ class FaultyDisk final : public engine::FileSystem {
     bool writes;
   };
 
-  /// At the operation of that number, counting from 1 from now on.
+  /// At the operation of that number, counting from 1 from now on; 0 arms nothing.
   void Arm(Fault kind, int number) {
     const std::scoped_lock lock(mutex);
     fault = kind;
@@ -49,10 +49,6 @@ class FaultyDisk final : public engine::FileSystem {
     isDead = false;
   }
 
-  bool IsDead() const {
-    const std::scoped_lock lock(mutex);
-    return isDead;
-  }
   /// Whether an armed fault has been met since Arm.
   bool HasStruck() const {
     const std::scoped_lock lock(mutex);
