@@ -184,14 +184,36 @@ void MeasureViewChanges(Run& run, StageFigures& figures) {
   }
 }
 
-/// On a wall with no particles, after everything has come to rest.
+/// Whether the view shows nothing that moves, once it has come to rest: no particles, and no
+/// frame drawn for a second.
+bool IsStill(Run& run) {
+  const auto view = game::Room::instance->CurrentView();
+  if (!view || HasParticles(*view)) return false;
+  run.Settle(2 * 60);
+  for (int frame = 0; frame < 60; ++frame) {
+    if (run.Step().drawn) return false;
+  }
+  return true;
+}
+
+/// On the first wall, or else close-up, that is still: many a view has something that moves on
+/// purpose, such as a bird across the sky.
 void MeasureIdle(Run& run, StageFigures& figures) {
   game::Room& room = *game::Room::instance;
-  for (int turn = 0; turn < room.rooms.Count(); ++turn) {
-    if (const auto view = room.CurrentView(); view && !HasParticles(*view)) break;
-    run.TapAndSettle(*room.rightArrow);
-  }
-  run.Settle(2 * 60);
+  const auto findStill = [&] {
+    for (int turn = 0; turn < room.rooms.Count(); ++turn) {
+      if (IsStill(run)) return true;
+      for (const auto& way : WaysIn(run.player, room)) {
+        if (!way) continue;
+        run.TapAndSettle(*way);
+        if (IsStill(run)) return true;
+        run.TapAndSettle(*room.backArrow);
+      }
+      run.TapAndSettle(*room.rightArrow);
+    }
+    return false;
+  };
+  figures.idleView = findStill() ? run.player.View() : "";
   for (int frame = 0; frame < kIdleFrames; ++frame) figures.idleFramesDrawn += run.Step().drawn;
 }
 

@@ -26,6 +26,8 @@ struct StageFigures {
   int busyFramesDrawn = 0;
   /// The worst frame of each entry into a view, in the order they were made.
   std::vector<double> viewChangesMs;
+  /// Where the frames drawn on a still view were counted; empty when no view was still.
+  std::string idleView;
   int idleFramesDrawn = 0;
 };
 

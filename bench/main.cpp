@@ -63,7 +63,10 @@ void PrintStages(const std::vector<StageFigures>& stages) {
     for (std::size_t entry = 0; entry < stage.viewChangesMs.size(); ++entry) {
       fmt::print("{}.view_change_{}_ms {}\n", name, entry, stage.viewChangesMs[entry]);
     }
-    fmt::print("{}.idle_frames_drawn {}\n", name, stage.idleFramesDrawn);
+    if (!stage.idleView.empty()) {
+      fmt::print("{}.idle_view {}\n{}.idle_frames_drawn {}\n", name, stage.idleView, name,
+                 stage.idleFramesDrawn);
+    }
   }
   fmt::print("peak_mb {}\n", PeakResidentMb());
 }
@@ -138,15 +141,18 @@ int Measure() {
 
   for (const Stage& stage : playable) {
     const auto value = [&](const char* figure) { return game[stage.name + "." + figure]; };
+    const std::string still = value("idle_view") > 0
+                                  ? fmt::format("{:.0f} frames drawn in ten seconds on view {:.0f}",
+                                                value("idle_frames_drawn"), value("idle_view"))
+                                  : std::string("no view is still");
     fmt::print(stderr,
-               "{} ({}): busy frame {:.2f} ms{}, {:.0f} of them drawn, logic p99 {:.3f} ms; worst "
-               "of {} view "
-               "changes {:.1f} ms; scene load {:.0f} ms; bundles {:.2f} MiB\n",
+               "{} ({}): busy frame {:.2f} ms{}, {:.0f} of them drawn, logic p99 {:.3f} ms; "
+               "worst of {} view changes {:.1f} ms; scene load {:.0f} ms; {}; bundles {:.2f} MiB\n",
                stage.name, stage.content, value("busy_frame_ms"),
                value("busy_has_particles") > 0 ? " with particles" : " (no step shows particles)",
                value("busy_frames_drawn"), value("busy_logic_p99_ms"),
                viewChanges[stage.name].first, viewChanges[stage.name].second,
-               value("scene_load_ms"), static_cast<double>(stage.bundleBytes) / kMiB);
+               value("scene_load_ms"), still, static_cast<double>(stage.bundleBytes) / kMiB);
   }
   fmt::print(stderr,
              "floor: frame {:.2f} ms (its worst {:.2f} ms), start-up {:.0f} ms, peak {:.0f} MiB; "
