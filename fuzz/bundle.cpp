@@ -1,9 +1,12 @@
 // A downloaded bundle as it is checked before it enters the cache: opened, and every scene in it
-// built against the game's own classes.
+// built against the game's own classes. Most changes are made inside an entry and zipped again, as
+// the checksums would refuse nearly every change made to the archive's bytes.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "engine/assets/bundle_library.h"
@@ -13,6 +16,8 @@
 #include "memory_files.h"
 #include "quiet_log.h"
 #include "stages/register.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
 
@@ -32,7 +37,40 @@ struct Library {
   std::optional<engine::BundleLibrary> bundles;
 };
 
+constexpr engine::ZipLimits kAnySize{1 << 20, 1 << 30, 1 << 30};
+
+/// Changes the bytes of one entry and zips the bundle again; false if the bytes are no archive.
+bool MutateEntry(std::string& bundle, std::size_t maxSize, unsigned seed) {
+  try {
+    engine::ZipEntries entries = engine::Unzip(bundle, kAnySize);
+    if (entries.empty()) return false;
+    std::minstd_rand dice(seed);
+    auto entry = std::next(entries.begin(), static_cast<long>(dice() % entries.size()));
+    std::string& bytes = entry->second;
+    const std::size_t size = bytes.size();
+    bytes.resize(size + 256);
+    bytes.resize(
+        LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(bytes.data()), size, bytes.size()));
+    std::string zipped = engine::Zip(entries);
+    if (zipped.size() > maxSize) return false;
+    bundle = std::move(zipped);
+    return true;
+  } catch (const engine::Fault&) {
+    return false;
+  }
+}
+
 }  // namespace
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed) {
+  std::string bundle(reinterpret_cast<const char*>(data), size);
+  if (seed % 8 == 0 || !MutateEntry(bundle, maxSize, seed)) {
+    return LLVMFuzzerMutate(data, size, maxSize);
+  }
+  std::memcpy(data, bundle.data(), bundle.size());
+  return bundle.size();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Library library;
@@ -40,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const auto bundle = engine::Bundle::Open(bytes);
     // The bundle lists no scenes of its own, but it has passed the unzip that this repeats.
-    for (const auto& [name, entry] : engine::Unzip(bytes, {1 << 20, 1 << 30, 1 << 30})) {
+    for (const auto& [name, entry] : engine::Unzip(bytes, kAnySize)) {
       if (!name.starts_with(engine::Bundle::kScenes)) continue;
       try {
         library.bundles->Verify(*bundle, name.substr(engine::Bundle::kScenes.size()));
