@@ -1,5 +1,8 @@
 #include "platform/compositor.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "platform/textures.h"
@@ -23,8 +26,11 @@ void Compositor::Draw(const Batches& frame, const Viewport& viewport, SDL_Textur
 }
 
 void Compositor::Take(const Batches::Run& run) {
+  Draw(run, run.isOpaque ? SDL_BLENDMODE_NONE : Over());
+}
+
+void Compositor::Draw(const Batches::Run& run, SDL_BlendMode blend) {
   if (SDL_RectEmpty(&scopes.back().clip)) return;
-  const SDL_BlendMode blend = run.isOpaque ? SDL_BLENDMODE_NONE : Over();
   if (run.texture) {
     SDL_SetTextureBlendMode(run.texture, blend);
   } else {
@@ -46,7 +52,10 @@ void Compositor::Take(const Batches::Mask& mask) {
 
 void Compositor::Take(engine::EndMask) {
   const Scope ended = scopes.back();
-  if (ended.shapes) {
+  if (ended.shapes && TileTheWhole(*ended.shapes, ended.clip)) {
+    // Each pixel is under one shape at most, so the shapes cut the layer directly.
+    for (const Batches::Run& shape : *ended.shapes) Draw(shape, KeepInside());
+  } else if (ended.shapes) {
     SDL_Texture* stencil = AimAtClearLayer(ended.layersInUse, ended.clip);
     for (const Batches::Run& shape : *ended.shapes) Take(shape);
     Aim(ended.target, ended.clip);
@@ -55,6 +64,75 @@ void Compositor::Take(engine::EndMask) {
   scopes.pop_back();
   Aim(scopes.back().target, scopes.back().clip);
   if (ended.shapes) Lay(ended.target, ended.clip, Over());
+}
+
+namespace {
+
+/// The rectangle that a run draws, when it is one upright rectangle of two triangles, as a
+/// picture is drawn.
+std::optional<SDL_FRect> UprightRectangle(const Batches::Run& run, const SDL_Vertex* corners) {
+  if (run.count != 6) return {};
+  SDL_FPoint low = corners[0].position, high = low;
+  for (int i = 1; i < 6; ++i) {
+    low = {std::min(low.x, corners[i].position.x), std::min(low.y, corners[i].position.y)};
+    high = {std::max(high.x, corners[i].position.x), std::max(high.y, corners[i].position.y)};
+  }
+  // Each triangle has three corners of the rectangle, and the two meet along a diagonal: its ends
+  // are the corners that both have.
+  std::array<int, 4> uses{};
+  for (int triangle = 0; triangle < 6; triangle += 3) {
+    int seen = 0;
+    for (int i = triangle; i < triangle + 3; ++i) {
+      const SDL_FPoint corner = corners[i].position;
+      if ((corner.x != low.x && corner.x != high.x) || (corner.y != low.y && corner.y != high.y)) {
+        return {};
+      }
+      const int which = (corner.x == high.x ? 1 : 0) + (corner.y == high.y ? 2 : 0);
+      if (seen & (1 << which)) return {};
+      seen |= 1 << which;
+      ++uses[which];
+    }
+  }
+  const bool diagonal = (uses[0] == 2 && uses[3] == 2 && uses[1] == 1 && uses[2] == 1) ||
+                        (uses[1] == 2 && uses[2] == 2 && uses[0] == 1 && uses[3] == 1);
+  if (!diagonal || low.x == high.x || low.y == high.y) return {};
+  return SDL_FRect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+bool Compositor::TileTheWhole(const std::vector<Batches::Run>& shapes, const SDL_Rect& area) const {
+  // Pieces that lie side by side, such as a frame's nine, and together fill their bounds.
+  constexpr float kSlack = 0.01f;
+  std::vector<SDL_FRect> pieces;
+  float filled = 0;
+  SDL_FRect bounds{};
+  for (const Batches::Run& shape : shapes) {
+    const auto piece = UprightRectangle(shape, &batches->vertices[shape.first]);
+    if (!piece) return false;
+    for (const SDL_FRect& other : pieces) {
+      const bool apart =
+          piece->x + piece->w <= other.x + kSlack || other.x + other.w <= piece->x + kSlack ||
+          piece->y + piece->h <= other.y + kSlack || other.y + other.h <= piece->y + kSlack;
+      if (!apart) return false;
+    }
+    if (pieces.empty()) {
+      bounds = *piece;
+    } else {
+      const float right = std::max(bounds.x + bounds.w, piece->x + piece->w);
+      const float bottom = std::max(bounds.y + bounds.h, piece->y + piece->h);
+      bounds.x = std::min(bounds.x, piece->x), bounds.y = std::min(bounds.y, piece->y);
+      bounds.w = right - bounds.x, bounds.h = bottom - bounds.y;
+    }
+    pieces.push_back(*piece);
+    filled += piece->w * piece->h;
+  }
+  if (pieces.empty() || filled < bounds.w * bounds.h * (1 - kSlack / 100)) return false;
+  // A centre on the left or top edge is drawn, one on the right or bottom edge is not.
+  return bounds.x <= static_cast<float>(area.x) + 0.5f &&
+         bounds.y <= static_cast<float>(area.y) + 0.5f &&
+         bounds.x + bounds.w > static_cast<float>(area.x + area.w) - 0.5f &&
+         bounds.y + bounds.h > static_cast<float>(area.y + area.h) - 0.5f;
 }
 
 void Compositor::Aim(SDL_Texture* target, const SDL_Rect& clip) {

@@ -27,6 +27,9 @@ class Compositor {
   void Take(const Batches::Run& run);
   void Take(const Batches::Mask& mask);
   void Take(engine::EndMask);
+  void Draw(const Batches::Run& run, SDL_BlendMode blend);
+  /// Whether the shapes are upright rectangles side by side that fill the whole area between them.
+  bool TileTheWhole(const std::vector<Batches::Run>& shapes, const SDL_Rect& area) const;
 
   void Aim(SDL_Texture* target, const SDL_Rect& clip);
   SDL_Texture* AimAtClearLayer(std::size_t index, const SDL_Rect& clip);
