@@ -106,8 +106,9 @@ int Measure() {
       busiest = std::max(busiest, value("busy_frame_ms"));
       logic = std::max(logic, value("busy_logic_p99_ms"));
       idle = std::max(idle, value("idle_frames_drawn"));
-      for (const char* figure : {"busy_frame_ms", "busy_logic_p99_ms", "scene_load_ms",
-                                 "busy_has_particles", "busy_frames_drawn"}) {
+      for (const char* figure :
+           {"busy_frame_ms", "busy_logic_p99_ms", "scene_load_ms", "busy_has_particles",
+            "busy_frames_drawn", "idle_view", "idle_frames_drawn"}) {
         game.Add(stage.name + "." + figure, value(figure));
       }
       for (int entry = 0; played.values.contains(ViewChange(stage, entry)); ++entry) {
