@@ -2,7 +2,8 @@
 //
 // Each measurement runs in a fresh copy of this program, so that none inherits another's memory,
 // caches or compiled shaders, and each runs three times, of which the median counts: the machine
-// is shared, and one late frame should not decide a figure.
+// is shared, and one late frame should not decide a figure. Only a pass through many stages, which
+// would take too long three times, runs once.
 
 #include <fmt/core.h>
 
@@ -26,6 +27,7 @@ namespace {
 using namespace bench;
 
 constexpr int kRuns = 3;
+constexpr double kLongestPassMs = 12'000;
 constexpr double kMiB = 1 << 20;
 
 double StartUpMs(const ChildReport& report) {
@@ -79,7 +81,10 @@ int Measure() {
     return EXIT_FAILURE;
   }
   // The largest of those that play: a stage that is being made may not, yet.
+  const auto start = Clock::now();
   const ChildReport first = RunSelf({"--stages"});
+  // Once there are many stages, one pass through them must do, to stay within the minute.
+  const int stageRuns = MsSince(start) < kLongestPassMs ? kRuns : 1;
   std::vector<Stage> playable;
   std::ranges::copy_if(stages, std::back_inserter(playable), [&](const Stage& stage) {
     return first.values.contains(stage.name + ".scene_load_ms");
@@ -96,6 +101,7 @@ int Measure() {
     floor.Add("peak_mb", bare.At("peak_mb"));
     game.Add("cold_start_ms", StartUpMs(RunSelf({"--cold-start", stages.front().content})));
 
+    if (run >= stageRuns) continue;
     const ChildReport played = run == 0 ? first : RunSelf({"--stages"});
     double busiest = 0, logic = 0, idle = 0;
     for (const Stage& stage : stages) {
