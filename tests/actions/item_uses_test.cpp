@@ -16,6 +16,8 @@ struct Use {
   std::vector<std::string> shown;
   std::vector<std::string> hidden = {};
   const char* endsIn = view;
+
+  friend void PrintTo(const Use& row, std::ostream* out) { *out << row.name; }
 };
 
 class ItemUses : public Theatre {

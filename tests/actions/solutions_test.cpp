@@ -14,6 +14,8 @@ struct Solution {
   const char* endsIn;
   std::vector<std::string> shown = {};
   std::vector<std::string> hidden = {};
+
+  friend void PrintTo(const Solution& solution, std::ostream* out) { *out << solution.name; }
 };
 
 class Solutions : public Theatre {

@@ -9,6 +9,8 @@ struct Way {
   const char* name;
   float watched;  ///< Seconds of video, or none for coins.
   bool starts;
+
+  friend void PrintTo(const Way& row, std::ostream* out) { *out << row.name; }
 };
 
 class MiniGame : public AdsTest, public testing::WithParamInterface<Way> {};
