@@ -6,6 +6,8 @@
 #include "core/mini_game_manager.h"
 #include "core/save_data.h"
 #include "core/scene_names.h"
+#include "shell/clear_scene_manager.h"
+#include "shell/crown.h"
 
 namespace game {
 namespace {
@@ -105,6 +107,11 @@ void SaveManager::SetEnableFlag(float enableFlagID) {
 
   if (!startsMiniGame) ResetHintFor(enableFlagID);
   for (NewFlag& flag : newFlags) flag.enable |= flag.flagID == enableFlagID;
+  // The gold crown is saved with the step that earns it: should the app die on the way to the
+  // clear scene, the step would be done for good and nothing would award the crown again.
+  if (ClearSceneManager::CrownEarnedBy(*this) == kGoldCrown) {
+    SaveData::SetString(CrownKeyOf(Stage()), kGoldCrown);
+  }
   Save();
   if (!startsMiniGame) RefreshSnapshot();
 }

@@ -37,6 +37,10 @@ void Leave(SoundSource& click, Scene destination) {
 
 }  // namespace
 
+std::string ClearSceneManager::CrownEarnedBy(const SaveManager& progress) {
+  return IsMiniGameCleared(progress) ? kGoldCrown : kSilverCrown;
+}
+
 void ClearSceneManager::Describe(Fields& fields) {
   fields("clearSound", clearSound)("buttonSound", buttonSound)("minigameDialog", minigameDialog);
   fields("titleButton", titleButton)("nextButton", nextButton)("clearMinigame", clearMinigame);
@@ -57,7 +61,7 @@ void ClearSceneManager::WhenStarted() {
 
   if (!SaveManager::instance) {
     titleButton->Show();
-  } else if (IsMiniGameCleared(*SaveManager::instance)) {
+  } else if (CrownEarnedBy(*SaveManager::instance) == kGoldCrown) {
     AwardGold();
   } else {
     AwardSilver();

@@ -6,9 +6,14 @@
 
 namespace game {
 
+class SaveManager;
+
 /// Runs a stage's clear scene: awards the crown and offers the way on.
 class ClearSceneManager final : public ShellSceneManager {
  public:
+  /// Gold once the mini-game is cleared, and silver before.
+  static std::string CrownEarnedBy(const SaveManager& progress);
+
   static inline Instance<ClearSceneManager> instance;
 
   std::string stageName;

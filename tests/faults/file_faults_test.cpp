@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "core/obstruct.h"
 #include "core/room.h"
@@ -47,14 +48,15 @@ std::string Quoted(const replay::Words& words) {
 /// Plays each walkthrough once to count its file operations, and then once for each of them with
 /// that operation going wrong. After a restart the player may have lost no more than the line
 /// under way, and must be able to play the rest of the walkthrough from where the save left them.
-class FileFaults : public GameTest, public testing::WithParamInterface<Kind> {
+class FileFaults : public GameTest,
+                   public testing::WithParamInterface<std::tuple<Walkthrough, Kind>> {
  protected:
   FileFaults() {
     files = &disk;
     startOfTime = Calendar();
   }
 
-  void SetUp() override { walkthroughs = AllWalkthroughs(options.contentFolder); }
+  static Fault TheFault() { return std::get<Kind>(GetParam()).fault; }
 
   /// A first start on blank folders, at the same moment as every other.
   void BeginAfresh(const Walkthrough& walkthrough) {
@@ -121,9 +123,11 @@ class FileFaults : public GameTest, public testing::WithParamInterface<Kind> {
     throw replay::Failure("the way back into " + game + " is blocked");
   }
 
+  /// Then lets what the line set off come to rest, so that a step's save lands within its line.
   void PlayLine(const replay::ScriptLine& line) {
     try {
       Play(Quoted(line.words));
+      if (IsRunning()) WaitUntilIdle();
     } catch (const replay::Failure& failure) {
       throw replay::Failure(line.place + ": " + failure.what());
     }
@@ -147,8 +151,7 @@ class FileFaults : public GameTest, public testing::WithParamInterface<Kind> {
   std::vector<int> Targets(const std::vector<support::FaultyDisk::Operation>& journal) const {
     std::vector<int> numbers;
     for (std::size_t i = 0; i < journal.size(); ++i) {
-      if (journal[i].writes || GetParam().fault == Fault::IoError ||
-          GetParam().fault == Fault::Death) {
+      if (journal[i].writes || TheFault() == Fault::IoError || TheFault() == Fault::Death) {
         numbers.push_back(static_cast<int>(i) + 1);
       }
     }
@@ -191,101 +194,115 @@ class FileFaults : public GameTest, public testing::WithParamInterface<Kind> {
     }
   }
 
-  /// As close to where the save came back as possible: where the walkthrough first stood with the
-  /// same progress, or at the last line before that at which play can be taken up, or else at
-  /// the first one after it. Nothing when the walkthrough is over.
+  /// Where the walkthrough first stood with the progress that the save came back with, and play
+  /// can be taken up; what was done since without a save is done again from there. Nothing when
+  /// the walkthrough never stands so.
   static std::optional<std::size_t> PlaceToResume(const std::vector<Standing>& standings,
                                                   std::size_t reached) {
-    const std::string& progress = standings[reached].progress;
-    std::optional<std::size_t> resume;
     for (std::size_t i = 0; i + 1 < standings.size(); ++i) {
-      if (!standings[i].canResume || standings[i].progress != progress) continue;
-      if (i > reached && resume) break;
-      resume = i;
-      if (i >= reached) break;
+      if (standings[i].canResume && standings[i].progress == standings[reached].progress) return i;
     }
-    return resume;
+    return std::nullopt;
+  }
+
+  /// As the player would: by the arrows to the wall, then through the close-ups. What lies off the
+  /// walls, in a sub-room, is warped to.
+  void GoTo(const std::string& view) {
+    if (view.empty()) return;
+    for (int turns = 0; turns < 4 && View().front() != view.front(); ++turns) TurnRight();
+    for (std::size_t length = 2; length <= view.size(); ++length) {
+      const std::string closeUp = view.substr(0, length);
+      if (View() != closeUp && CanTap(closeUp)) Tap(closeUp);
+      WaitUntilIdle();
+    }
+    if (View() != view) {
+      Room::instance->Warp(view);
+      WaitUntilIdle();
+    }
   }
 
   void Resume(const std::vector<replay::ScriptLine>& lines, std::size_t from,
               const std::vector<Standing>& standings) {
-    if (View() != standings[from].view) {
-      Room::instance->Warp(standings[from].view);
-      WaitUntilIdle();
-    }
+    GoTo(standings[from].view);
     for (std::size_t i = from; i < lines.size(); ++i) PlayLine(lines[i]);
   }
 
   support::FaultyDisk disk;
   engine::DateTime startOfTime;
   std::optional<support::ScratchFolder> folder;
-  std::vector<Walkthrough> walkthroughs;
 };
 
 TEST_P(FileFaults, CostAtMostTheLineUnderWay) {
-  for (const Walkthrough& walkthrough : walkthroughs) {
-    SCOPED_TRACE(walkthrough.stage);
-    const auto lines = replay::SplitScript(walkthrough.script, walkthrough.stage);
-    const std::vector<Standing> standings = PlayCleanly(walkthrough, lines);
-    const std::string crown = SaveData::GetString(walkthrough.stage + "_Crown");
-    const auto journal = disk.Journal();
-    fmt::print("{}: {} file operations\n", walkthrough.stage, journal.size());
+  const Walkthrough& walkthrough = std::get<Walkthrough>(GetParam());
+  const auto lines = replay::SplitScript(walkthrough.script, walkthrough.stage);
+  const std::vector<Standing> standings = PlayCleanly(walkthrough, lines);
+  const std::string crown = SaveData::GetString(walkthrough.stage + "_Crown");
+  const auto journal = disk.Journal();
+  fmt::print("{}: {} file operations\n", walkthrough.stage, journal.size());
 
-    for (const int number : Targets(journal)) {
-      const auto& operation = journal[number - 1];
-      SCOPED_TRACE(fmt::format("at {}, {} {}", number, operation.verb, operation.path));
-      BeginAfresh(walkthrough);
-      disk.Arm(GetParam().fault, number);
-      const auto struck = PlayIntoTheFault(lines);
-      if (!struck) {
-        ADD_FAILURE() << "the walkthrough took another way, and never came to it";
-        continue;
-      }
-      SCOPED_TRACE(fmt::format("under way: {}", lines[*struck].place));
+  for (const int number : Targets(journal)) {
+    const auto& operation = journal[number - 1];
+    SCOPED_TRACE(fmt::format("at {}, {} {}", number, operation.verb, operation.path));
+    BeginAfresh(walkthrough);
+    disk.Arm(TheFault(), number);
+    const auto struck = PlayIntoTheFault(lines);
+    if (!struck) {
+      ADD_FAILURE() << "the walkthrough took another way, and never came to it";
+      continue;
+    }
+    SCOPED_TRACE(fmt::format("under way: {}", lines[*struck].place));
 
-      if (GetParam().fault == Fault::Death) {
-        Crash();
-      } else {
-        PlayOn(lines, *struck);
-        Quit();
-      }
-      TakeErrors();
-      disk.Mend();
-      try {
-        Start();
-        ReturnToTheStage(walkthrough.stage);
-      } catch (const replay::Failure& failure) {
-        ADD_FAILURE() << "after the restart: " << failure.what();
-        continue;
-      }
-      EXPECT_THAT(Errors(), testing::IsEmpty()) << "on the restart";
+    if (TheFault() == Fault::Death) {
+      Crash();
+    } else {
+      PlayOn(lines, *struck);
+      Quit();
+    }
+    TakeErrors();
+    disk.Mend();
+    try {
+      Start();
+      ReturnToTheStage(walkthrough.stage);
+    } catch (const replay::Failure& failure) {
+      ADD_FAILURE() << "after the restart: " << failure.what();
+      continue;
+    }
+    EXPECT_THAT(Errors(), testing::IsEmpty()) << "on the restart";
 
-      // The save holds no less than the walkthrough had before the line under way.
-      const std::string progress = Progress(walkthrough.stage);
-      std::size_t reached = *struck;
-      while (reached < standings.size() && standings[reached].progress != progress) ++reached;
-      if (reached == standings.size()) {
-        ADD_FAILURE() << "the save came back as " << progress
-                      << "\n  before the line under way: " << standings[*struck].progress;
-        continue;
-      }
-      const auto resume = PlaceToResume(standings, reached);
-      try {
-        if (resume) Resume(lines, *resume, standings);
-        EXPECT_EQ(SaveData::GetString(walkthrough.stage + "_Crown"), crown);
-      } catch (const replay::Failure& failure) {
-        ADD_FAILURE() << "on from " << lines[*resume].place << ": " << failure.what();
-      }
+    // The save holds no less than the walkthrough had before the line under way.
+    const std::string progress = Progress(walkthrough.stage);
+    std::size_t reached = *struck;
+    while (reached < standings.size() && standings[reached].progress != progress) ++reached;
+    if (reached == standings.size()) {
+      ADD_FAILURE() << "the save came back as " << progress
+                    << "\n  before the line under way: " << standings[*struck].progress;
+      continue;
+    }
+    const auto resume = PlaceToResume(standings, reached);
+    if (!resume && SaveData::GetString(walkthrough.stage + "_Crown") != crown) {
+      ADD_FAILURE() << "the walkthrough has no line to take up play at with the save's progress: "
+                    << progress;
+      continue;
+    }
+    try {
+      if (resume) Resume(lines, *resume, standings);
+      EXPECT_EQ(SaveData::GetString(walkthrough.stage + "_Crown"), crown);
+    } catch (const replay::Failure& failure) {
+      ADD_FAILURE() << "on from " << lines[*resume].place << ": " << failure.what();
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FileFaults,
-                         testing::Values(Kind{"IoError", Fault::IoError},
-                                         Kind{"DiskFull", Fault::DiskFull},
-                                         Kind{"ReadOnly", Fault::ReadOnly},
-                                         Kind{"Death", Fault::Death}),
-                         testing::PrintToStringParamName());
+                         testing::Combine(testing::ValuesIn(AllWalkthroughs(LATCHKEY_CONTENT)),
+                                          testing::Values(Kind{"IoError", Fault::IoError},
+                                                          Kind{"DiskFull", Fault::DiskFull},
+                                                          Kind{"ReadOnly", Fault::ReadOnly},
+                                                          Kind{"Death", Fault::Death})),
+                         [](const auto& info) {
+                           return std::get<Walkthrough>(info.param).stage +
+                                  std::get<Kind>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,10 @@ struct Walkthrough {
   std::string stage;
   std::string contentFolder;
   std::string script;
+
+  friend void PrintTo(const Walkthrough& walkthrough, std::ostream* out) {
+    *out << walkthrough.stage;
+  }
 };
 
 /// The test stage, which the finished stages follow with the walkthroughs that they ship.
@@ -53,7 +59,7 @@ inline std::vector<Walkthrough> AllWalkthroughs(const std::string& testContent) 
   )"}};
 
   namespace fs = std::filesystem;
-  const fs::path stages = fs::path(__FILE__).parent_path() / "../../content/stages";
+  const fs::path stages = LATCHKEY_STAGES;
   std::error_code none;
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(stages, none)) {
