@@ -20,6 +20,8 @@ namespace {
 
 using Fault = support::FaultyDisk::Fault;
 
+constexpr float kSettleSeconds = 0.5f;
+
 struct Kind {
   const char* name;
   Fault fault;
@@ -219,6 +221,8 @@ class FileFaults : public GameTest,
       Room::instance->Warp(view);
       WaitUntilIdle();
     }
+    // What a view shows on arrival may take a moment to become tappable.
+    Wait(kSettleSeconds);
   }
 
   void Resume(const std::vector<replay::ScriptLine>& lines, std::size_t from,
