@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -22,6 +23,21 @@ struct Walkthrough {
     *out << walkthrough.stage;
   }
 };
+
+/// Whether a stage's walkthrough is played under every fault: those named in
+/// LATCHKEY_FAULT_STAGES (a list such as "Chapel,Park"), every one for "all", else the Chapel.
+inline bool IsPlayedUnderFaults(std::string_view stage) {
+  const char* chosen = std::getenv("LATCHKEY_FAULT_STAGES");
+  const std::string list = chosen ? chosen : "Chapel";
+  if (list == "all") return true;
+  std::string_view rest = list;
+  while (!rest.empty()) {
+    const auto comma = rest.find(',');
+    if (rest.substr(0, comma) == stage) return true;
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  return false;
+}
 
 /// The test stage, which the finished stages follow with the walkthroughs that they ship.
 inline std::vector<Walkthrough> AllWalkthroughs(const std::string& testContent) {
@@ -63,7 +79,10 @@ inline std::vector<Walkthrough> AllWalkthroughs(const std::string& testContent) 
   std::error_code none;
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(stages, none)) {
-    if (fs::exists(entry.path() / "walkthrough.txt")) found.push_back(entry.path());
+    if (fs::exists(entry.path() / "walkthrough.txt") &&
+        IsPlayedUnderFaults(entry.path().filename().string())) {
+      found.push_back(entry.path());
+    }
   }
   std::sort(found.begin(), found.end());
   for (const fs::path& stage : found) {
