@@ -46,6 +46,14 @@ TEST_F(Views, AWarpShowsTheWholeWayThereAndNothingElse) {
   }
 }
 
+TEST_F(Views, AfterAWarpToAWallItsRegionsTakeTaps) {
+  TheRoom().Warp("121");
+  TheRoom().Warp("3");
+  Play("wait 1");
+  EXPECT_TRUE(CanTap("5"));
+  Play("tap 5; expect view 5");
+}
+
 TEST_F(Views, GoingBackLeavesASubRoomAndStopsAtTheWall) {
   Play("right 2; tap 5 51; back; back");
   EXPECT_FALSE(Object("SubRoom5")->IsShown());
