@@ -170,5 +170,25 @@ TEST_F(Walkthroughs, ReachItThroughARestartAfterEveryStep) {
   });
 }
 
+/// Wherever a step has just been done, the hints of the next one all open and zoom.
+TEST_F(Walkthroughs, ShowEveryHintOfEveryStepOnTheWay) {
+  EachStage([this](const Walkthrough& walkthrough) {
+    std::optional<std::string> read;
+    int steps = 0;
+    for (const auto& line : replay::SplitScript(walkthrough.script, walkthrough.stage)) {
+      SCOPED_TRACE(line.place);
+      Play(Quoted(line.words));
+      if (!IsFree(walkthrough.stage) || !CanTap("/Hint/HintButton")) continue;
+      const std::string progress = Progress(walkthrough.stage);
+      if (progress == read) continue;
+      ReadHints();
+      ASSERT_THAT(Errors(), testing::IsEmpty()) << "the hints of the step after " << line.place;
+      read = progress;
+      ++steps;
+    }
+    EXPECT_GT(steps, 10);
+  });
+}
+
 }  // namespace
 }  // namespace game
