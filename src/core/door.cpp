@@ -138,9 +138,12 @@ void Door::ShowContents() const {
 
 void Door::SwitchTouches(bool on) const {
   for (const auto& touch : enableTouches) {
-    SwitchTaps(*touch, on);
+    const auto region = touch->Get<TouchManager>();
+    // What waits for a later step stays shut in; it comes to life by itself once that is done.
+    const bool due = !region || region->_needFlagIDs.empty() || region->CheckNeedFlagIDs();
+    SwitchTaps(*touch, on && due);
     // A region in a view that was never entered has yet to start, and would switch itself off.
-    if (const auto region = touch->Get<TouchManager>()) region->invalid = !on;
+    if (region) region->invalid = !on;
   }
 }
 
