@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "engine/ui/text.h"
 #include "stages/Concert/stage.h"
+#include "stages/twins/spoken_digits.h"
 
 namespace Concert {
 namespace {
@@ -83,26 +83,15 @@ class Piano final : public RisingNotes {
 };
 
 /// The microphone's speech bubble says one word a digit.
-class Mic final : public ClueLoop {
+class Mic final : public SpokenDigits {
  public:
-  Mic() : ClueLoop({.rest = 1.5f}) {}
-
-  Ref<Text> text;
-  /// By digit.
-  List<std::string> strings;
-
-  void Describe(Fields& fields) override {
-    ClueLoop::Describe(fields);
-    fields("text", text)("strings", strings);
-  }
+  Mic() : SpokenDigits({.rest = 1.5f}) {}
 
  private:
-  void BeforeDigits(Sequence&) override { canvasGroups[0]->alpha = 0; }
-
   void ShowDigit(Sequence& story, int digit) override {
     const auto bubble = canvasGroups[0];
 
-    story.Do([text = text, word = strings[digit]] { text->text = word; }).Play(ses[0]);
+    Say(story, digit);
     Flash(story, bubble, {.in = 0.5f, .hold = 0.5f, .out = 0.5f}).Wait(0.7f);
   }
 };

@@ -1,5 +1,5 @@
-#include "engine/ui/text.h"
 #include "stages/Office/stage.h"
+#include "stages/twins/spoken_digits.h"
 
 namespace Office {
 namespace {
@@ -34,27 +34,15 @@ class ClearMiniGame final : public AmbientLoop {
 };
 
 /// The parakeet says the word of each digit in turn.
-class Inko final : public ClueLoop {
+class Inko final : public SpokenDigits {
  public:
-  Inko() : ClueLoop({.rest = 1}) {}
-
-  Ref<Text> text;
-  /// The word for each digit.
-  List<std::string> strings;
-
-  void Describe(Fields& fields) override {
-    ClueLoop::Describe(fields);
-    fields("text", text)("strings", strings);
-  }
+  Inko() : SpokenDigits({.rest = 1}) {}
 
  private:
-  void BeforeDigits(Sequence&) override { canvasGroups[0]->alpha = 0; }
-
   void ShowDigit(Sequence& story, int digit) override {
     const auto speechBubble = canvasGroups[0];
 
-    story.Do([this, word = strings[digit]] { text->text = word; }).Play(ses[0]);
-    story.Then(FadeIn(speechBubble, 0.7f)).Wait(1).Then(FadeOut(speechBubble, 0.5f));
+    Say(story, digit).Then(FadeIn(speechBubble, 0.7f)).Wait(1).Then(FadeOut(speechBubble, 0.5f));
   }
 };
 
