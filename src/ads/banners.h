@@ -52,13 +52,6 @@ class SceneBanner : public Banner {
   void WhenCreated() override { instance.Claim(static_cast<Placement*>(this)); }
 };
 
-/// A stage's banners, in its title and game scenes.
-class StageBanner : public Banner {
- protected:
-  using Banner::Banner;
-  void WhenStarted() override;
-};
-
 class BannerTop final : public SceneBanner<BannerTop> {
  public:
   BannerTop();

@@ -30,7 +30,6 @@ class Event {
  public:
   /// The handler is called for as long as its owner lives.
   void Add(Entity* owner, std::function<void()> handler);
-  void RemoveHandlers() { handlers.clear(); }
   bool IsEmpty() const { return calls.empty() && handlers.empty(); }
 
   /// The scene's calls first, then the handlers. A fault in one does not stop the others.
