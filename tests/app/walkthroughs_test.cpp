@@ -1,14 +1,24 @@
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <random>
+#include <set>
 
 #include "app/options.h"
 #include "core/room.h"
 #include "core/save_data.h"
+#include "core/scene_names.h"
 #include "engine/storage/file_system.h"
+#include "puzzles/answer.h"
 #include "replay/script_line.h"
+#include "replay/survey.h"
 #include "support/game_test.h"
 #include "support/scratch_folder.h"
 
@@ -189,6 +199,261 @@ TEST_F(Walkthroughs, ShowEveryHintOfEveryStepOnTheWay) {
     EXPECT_GT(steps, 10);
   });
 }
+
+/// What a walkthrough gives away: the puzzles' answers, what each item is used on, and the lines
+/// that are drawn.
+struct Answers {
+  struct Press {
+    std::string puzzle;
+    std::string buttons;
+    /// What the walkthrough holds up to it, if anything.
+    std::string item;
+  };
+  std::vector<Press> presses;
+  std::multimap<std::string, std::string> uses;
+  std::vector<replay::Words> drags;
+
+  explicit Answers(const std::vector<replay::ScriptLine>& lines) {
+    std::string held;
+    for (const auto& [place, words] : lines) {
+      if (words.size() == 2 && words[0] == "select") held = words[1];
+      if (words.size() == 3 && words[0] == "press") {
+        presses.push_back({words[1], words[2], held});
+        held.clear();
+      }
+      if (words.size() == 3 && words[0] == "use") uses.emplace(words[1], words[2]);
+      if (words.size() > 2 && words[0] == "drag") drags.push_back(words);
+    }
+  }
+};
+
+/// How many seeds each stage is explored with: LATCHKEY_EXPLORER_SEEDS, or a couple.
+int SeedsToExplore() {
+  const char* chosen = std::getenv("LATCHKEY_EXPLORER_SEEDS");
+  return chosen && std::atoi(chosen) > 0 ? std::atoi(chosen) : 2;
+}
+
+std::vector<std::string> ShippedStages() {
+  std::vector<std::string> stages;
+  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.stage);
+  return stages;
+}
+
+/// A player who knows the answers but not the way: from wherever they stand they tap whatever can
+/// be tapped, use what they hold, and enter the answers of the puzzles in view, all in a seeded
+/// random order. Only the ways into a stage and into its mini-game are the walkthrough's.
+class Explorers : public Walkthroughs, public testing::WithParamInterface<std::string> {
+ protected:
+  /// A stage that has made no progress in so many actions has a dead end.
+  static constexpr int kPatience = 2000;
+  static constexpr std::size_t kActionsShown = 20;
+  /// Between actions, once the game is idle: enough for a timer to run out over a few hundred.
+  static constexpr int kFramesBetweenActions = 4;
+  /// How often the explorer does anything at all, tried or not, such as the second of two taps.
+  static constexpr double kAnythingOdds = 0.2;
+
+  /// The walkthrough's lines from the given one on, until the player is free in the game scene.
+  std::size_t FollowUntilFree(std::size_t line) {
+    while (line < lines.size() && !(IsRunning() && IsFree(stage)))
+      Play(Quoted(lines[line++].words));
+    return line;
+  }
+
+  /// The puzzle that the target is a button of, if any.
+  static engine::Ref<Answer> PuzzleOf(engine::SceneObject& target) {
+    const auto puzzle = target.Nearest<Answer>();
+    const auto isTarget = [&](const auto& button) { return button == &target; };
+    return puzzle && std::ranges::any_of(puzzle->Buttons(), isTarget) ? puzzle : nullptr;
+  }
+
+  /// What can be tapped in the game, rather than the menus, the camera, the hints and the
+  /// inventory, which is for using and inspecting. A dial that is turned at random no longer takes
+  /// the answer from where it was, so the buttons of puzzles are left to their answers: those
+  /// puzzles are gathered in `pressable`.
+  replay::Objects Targets(std::set<const Answer*>& pressable) {
+    replay::Objects targets = replay::Tappables();
+    std::erase_if(targets, [&](const auto& target) {
+      if (const auto puzzle = PuzzleOf(*target)) {
+        pressable.insert(puzzle.Get());
+        return true;
+      }
+      return IsUnder(*target, kHintRoot) || IsUnder(*target, kScreenShotRoot) ||
+             IsUnder(*target, kSideMenuRoot) || target->Path().starts_with("CanvasGame/ItemBox");
+    });
+    return targets;
+  }
+
+  /// Something to do where the explorer stands, and how it is written in the last actions.
+  struct Choice {
+    enum Kind { kTap, kKnownUse, kAnyUse, kLook, kAnswer, kDrawing, kKinds };
+    Kind kind;
+    std::string action;
+    std::function<void()> run;
+  };
+
+  std::vector<Choice> Choices() {
+    std::vector<Choice> choices;
+    std::set<const Answer*> pressable;
+    const replay::Objects targets = Targets(pressable);
+    for (const auto& target : targets) {
+      choices.push_back(
+          {Choice::kTap, "tap " + target->Path(), [this, target] { TapInTurn(*target); }});
+    }
+    for (const std::string& item : Items()) {
+      const auto [first, last] = answers->uses.equal_range(item);
+      for (auto use = first; use != last; ++use) {
+        if (!CanTap(use->second)) continue;
+        choices.push_back({Choice::kKnownUse, "use " + item + " " + use->second,
+                           [this, item, object = use->second] {
+                             Select(item);
+                             TapInTurn(*Target(object));
+                           }});
+      }
+      for (const auto& target : targets) {
+        choices.push_back(
+            {Choice::kAnyUse, "use " + item + " " + target->Path(), [this, item, target] {
+               Select(item);
+               TapInTurn(*target);
+             }});
+      }
+      choices.push_back({Choice::kLook, "inspect " + item, [this, item] { Inspect(item); }});
+    }
+    for (const auto& [puzzle, buttons, item] : answers->presses) {
+      if (!pressable.contains(Puzzle(puzzle).Get())) continue;
+      choices.push_back({Choice::kAnswer,
+                         "press " + puzzle + " " + buttons + (item.empty() ? "" : " with " + item),
+                         [this, puzzle, buttons, item] {
+                           if (std::ranges::count(Items(), item) > 0) Select(item);
+                           Press(puzzle, buttons);
+                         }});
+    }
+    for (const auto& drag : answers->drags) {
+      if (CanTap(drag[1])) {
+        choices.push_back(
+            {Choice::kDrawing, Quoted(drag), [this, line = Quoted(drag)] { Play(line); }});
+      }
+    }
+    return choices;
+  }
+
+  /// Mostly something not yet tried since the last step was done. Taps, uses and answers come up
+  /// more often than a look at an item, whatever the number of each.
+  const Choice* Choose(const std::vector<Choice>& choices) {
+    static constexpr std::array<double, Choice::kKinds> kOdds{3, 1, 1, 1, 2, 2};
+    std::vector<const Choice*> pool;
+    for (const Choice& choice : choices) {
+      if (!tried.contains(choice.action)) pool.push_back(&choice);
+    }
+    if (pool.empty() || std::bernoulli_distribution(kAnythingOdds)(random)) {
+      pool.clear();
+      for (const Choice& choice : choices) pool.push_back(&choice);
+    }
+    if (pool.empty()) return nullptr;
+    std::array<int, Choice::kKinds> ofKind{};
+    for (const Choice* choice : pool) ++ofKind[choice->kind];
+    std::vector<double> weights;
+    for (const Choice* choice : pool) weights.push_back(kOdds[choice->kind] / ofKind[choice->kind]);
+    return pool[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random)];
+  }
+
+  void Act() {
+    // What an action opens may slide or fade in; it is tapped wherever it has got to.
+    WaitUntilIdle();
+    Step(kFramesBetweenActions);
+    // The last step may have led out of the game meanwhile.
+    if (Scene() != GameSceneOf(stage)) return Log("wait in " + Scene());
+    const std::vector<Choice> choices = Choices();
+    const Choice* choice = Choose(choices);
+    if (!choice) return Log("nothing to do");
+    Log(choice->action);
+    tried.insert(choice->action);
+    try {
+      choice->run();
+    } catch (const replay::Failure& failure) {
+      // What cannot be done at this moment is only a try that came to nothing.
+      if (!Errors().empty()) throw;
+      actions.back() += std::string(" (") + failure.what() + ")";
+    }
+  }
+
+  void Log(std::string action) {
+    actions.push_back(std::move(action));
+    if (actions.size() > kActionsShown) actions.pop_front();
+  }
+
+  /// Acts until the scene comes up, and fails if a while goes by without progress or an error is
+  /// logged.
+  void ExploreUntil(const std::string& scene) {
+    std::string progress;
+    for (int idle = 0; Scene() != scene; ++idle) {
+      if (const std::string now = Scene() + " " + Progress(stage); now != progress) {
+        progress = now;
+        tried.clear();
+        idle = 0;
+      }
+      if (idle > kPatience) throw replay::Failure("no progress in a while");
+      Act();
+      ++count;
+      if (!Errors().empty()) throw replay::Failure("an error was logged: " + Errors().front());
+    }
+    WaitForScene(scene);
+  }
+
+  /// From the select scene to the clear scene, and again through the mini-game to the gold crown.
+  void Explore(unsigned seed) {
+    BeginAfresh();
+    random.seed(seed);
+    actions.clear();
+    count = 0;
+    const auto cleared = std::ranges::find(
+        lines, replay::Words{"wait", "scene", ClearSceneOf(stage)}, &replay::ScriptLine::words);
+    if (cleared == lines.end()) throw replay::Failure("the walkthrough never clears the stage");
+    FollowUntilFree(0);
+    ExploreUntil(ClearSceneOf(stage));
+    // The clear scene may put up an ad first.
+    WaitUntil(
+        [this] {
+          if (CanTap("CloseSpot")) Tap("CloseSpot");
+          return !IsShown("AdLayer/Spot") && IsIdle();
+        },
+        "the ad to go");
+    FollowUntilFree(cleared - lines.begin() + 1);
+    ExploreUntil(ClearSceneOf(stage));
+  }
+
+  std::string stage;
+  std::vector<replay::ScriptLine> lines;
+  std::optional<Answers> answers;
+  std::mt19937 random;
+  std::deque<std::string> actions;
+  /// What has been tried since the last step was done.
+  std::set<std::string> tried;
+  int count = 0;
+};
+
+TEST_P(Explorers, ReachBothEndingsInAnyOrder) {
+  stage = GetParam();
+  const auto walkthrough = std::ranges::find(shipped, stage, &Walkthrough::stage);
+  ASSERT_NE(walkthrough, shipped.end());
+  lines = replay::SplitScript(walkthrough->script, stage);
+  answers.emplace(lines);
+  for (unsigned seed = 1; seed <= static_cast<unsigned>(SeedsToExplore()); ++seed) {
+    try {
+      Explore(seed);
+      EXPECT_EQ(Crown(stage), "Gold") << "with seed " << seed;
+    } catch (const replay::Failure& failure) {
+      ADD_FAILURE() << stage << " with seed " << seed << " after " << count << " actions, in "
+                    << Scene() << " view " << View() << " holding "
+                    << testing::PrintToString(Items()) << ": " << failure.what()
+                    << "\nSaved: " << Progress(stage) << "\nThe last actions:\n  "
+                    << fmt::format("{}", fmt::join(actions, "\n  "));
+      TakeErrors();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Explorers, testing::ValuesIn(ShippedStages()),
+                         [](const auto& stage) { return stage.param; });
 
 }  // namespace
 }  // namespace game

@@ -8,6 +8,10 @@
 #include "engine/scene/scene_object.h"
 #include "replay/session.h"
 
+namespace game {
+class Answer;
+}
+
 namespace replay {
 
 /// Plays a session as a person would, through real hit-testing. What cannot be done is a Failure.
@@ -59,8 +63,11 @@ class Player : public Session {
   /// Opens the item's dialog from the inventory.
   void Inspect(std::string_view item);
   /// Taps a puzzle's buttons: each character is a button's index, 0 to 9 and then A to Z. It waits
-  /// for each press to be checked.
+  /// for each press to be checked, and for the last to be shown.
   void Press(std::string_view puzzle, std::string_view buttons);
+  /// The one that Press would play: by its own name, or by that of something it is in, such as
+  /// its view. Copies are not played.
+  engine::Ref<game::Answer> Puzzle(std::string_view name) const;
 
   /// Opens the hint screen, unlocks and zooms every tile of the current step, reads its text and
   /// closes the screen again, all by taps. `look` is called at "tiles", "zoom0"... and "text".

@@ -47,16 +47,7 @@ Ref<Slot> SlotOf(std::string_view item) {
   throw Failure(fmt::format("the inventory holds no {}", item));
 }
 
-/// By its own name, or by that of something it is in, such as its view. Copies are not played.
-Ref<Answer> PuzzleCalled(std::string_view name) {
-  for (const auto& object : Matches(name)) {
-    if (!IsUnder(*object, kGameRoot) && !IsUnder(*object, kItemDialogRoot)) continue;
-    for (const auto& puzzle : object->AllInTree<Answer>()) {
-      if (puzzle->IsRunning()) return puzzle;
-    }
-  }
-  throw Failure(fmt::format("no puzzle \"{}\" is in view", name));
-}
+constexpr float kLongestPressSeconds = 10;
 
 bool IsAnyPressUnchecked() {
   return std::ranges::any_of(TheWorld().Roots(), [](const auto& root) {
@@ -103,7 +94,6 @@ void Player::Inspect(std::string_view item) {
 }
 
 void Player::TapInTurn(SceneObject& object) {
-  constexpr float kLongestPressSeconds = 10;
   const Ref target = &object;
   const Ref<Answer> puzzle = object.Nearest<Answer>();
   for (float waited = 0; puzzle && !puzzle->animEnd && waited < kLongestPressSeconds;
@@ -115,7 +105,8 @@ void Player::TapInTurn(SceneObject& object) {
 
 void Player::Press(std::string_view name, std::string_view buttons) {
   WaitUntilIdle();
-  const Ref<Answer> puzzle = PuzzleCalled(name);
+  const Ref<Answer> puzzle = Puzzle(name);
+  if (!puzzle) throw Failure(fmt::format("no puzzle \"{}\" is in view", name));
   for (const char& symbol : buttons) {
     const Objects all = puzzle->Buttons();
     std::size_t index = all.size();
@@ -124,6 +115,23 @@ void Player::Press(std::string_view name, std::string_view buttons) {
     TapInTurn(*all[index]);
     WaitUntil([&] { return !puzzle || !puzzle->IsRunning() || !puzzle->inputting; }, "the check");
   }
+  // Some take the last press only once they have shown it, as clouds that close on a pick; one
+  // who walked off before then would have to start again.
+  for (float waited = 0; puzzle && puzzle->IsRunning() && !puzzle->animEnd && !puzzle->IsSolved() &&
+                         waited < kLongestPressSeconds;
+       waited += kFrameSeconds) {
+    Step();
+  }
+}
+
+Ref<Answer> Player::Puzzle(std::string_view name) const {
+  for (const auto& object : Matches(name)) {
+    if (!IsUnder(*object, kGameRoot) && !IsUnder(*object, kItemDialogRoot)) continue;
+    for (const auto& puzzle : object->AllInTree<Answer>()) {
+      if (puzzle->IsRunning()) return puzzle;
+    }
+  }
+  return {};
 }
 
 std::string Player::View() const {

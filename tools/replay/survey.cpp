@@ -26,17 +26,22 @@ void AddOutline(const engine::SceneObject& object, int depth, std::string& text)
 
 }  // namespace
 
+Objects Tappables() {
+  Objects tappable;
+  for (const auto& object : AllObjects()) {
+    if (object->Get<engine::PointerTarget>() && AimAt(*object)) tappable.push_back(object);
+  }
+  return tappable;
+}
+
 std::string Survey(const Player& player) {
   std::string text = player.Scene();
   if (!player.View().empty()) {
     text += fmt::format(", view {}, items [{}]", player.View(), fmt::join(player.Items(), " "));
   }
   text += '\n';
-  for (const auto& object : AllObjects()) {
-    if (!object->Get<engine::PointerTarget>()) continue;
-    if (const auto point = AimAt(*object)) {
-      text += fmt::format("  {:>9}  {}\n", AsPixel(*point), object->Path());
-    }
+  for (const auto& object : Tappables()) {
+    text += fmt::format("  {:>9}  {}\n", AsPixel(*AimAt(*object)), object->Path());
   }
   return text;
 }
