@@ -96,7 +96,9 @@ std::string Sort::SaveKey() const {
 void Sort::SaveInput() {
   RebuildInput();
   SaveData::SetString(SaveKey(), input);
-  SaveData::Save();
+  // The pieces that solve the tray reach the disk with the step that they solve: were the app to
+  // die while they are being judged, the tray would come back solved, with nothing left to check.
+  if (input != answer) SaveData::Save();
 }
 
 void Sort::LoadSortInput() {

@@ -28,7 +28,8 @@ class Sort final : public PictureInput, public SpriteSets {
   /// Puts a new piece in an empty slot, and returns its picture for the caller to fade in.
   Ref<Image> Place(int slot, int piece);
 
-  /// Brings `input` up to date and writes it to the save file.
+  /// Brings `input` up to date and writes it to the save file, or with the solved step if it is the
+  /// answer.
   void SaveInput();
   void LoadSortInput();
   void KeepAnswer() override { LoadSortInput(); }

@@ -64,6 +64,25 @@ TEST_F(Tray, TakesAnItemAsAPieceAndIsSolvedByTheLastSwap) {
   EXPECT_THAT(Showing(Object("mirrorOf17/SortImages")->Children()), testing::Each(""));
 }
 
+TEST_F(Tray, DyingWhileTheLastSwapIsJudgedCostsThatSwapAlone) {
+  Visit("3");
+  Play("tap starTouch ItemDialog/CloseButton; select star");
+  Visit("17");
+  Enter("1");
+  WaitUntilIdle();
+  Enter("021");
+  const std::string beforeTheLastSwap = SaveData::GetString(kKey);
+  Enter("3", 0);
+  ASSERT_TRUE(IsLocked());
+
+  Crash();
+  OpenStage("Workshop");
+  EXPECT_EQ(SaveData::GetString(kKey), beforeTheLastSwap);
+  Visit("17");
+  Enter("13");
+  Play("expect done tray");
+}
+
 TEST_F(Tray, MovesAStateFromItsOlderKey) {
   SaveData::SetString("Workshop17", "0123");
   SaveData::Save();
