@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/door.h"
 #include "core/obstruct.h"
 #include "core/room.h"
 #include "core/save_data.h"
@@ -29,14 +30,37 @@ struct Kind {
   friend void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 };
 
-/// Where the walkthrough stood as a line began.
+/// Where the walkthrough stood as a step began.
 struct Standing {
   std::string view;
-  /// The stage's flags and items as they are saved.
+  /// The stage's flags, items and trays of pieces as they are saved.
   std::string progress;
   /// In the stage's game scene at rest, with no guide or panel open: play can be taken up here.
   bool canResume = false;
+  /// The doors open in the view, which a restart finds shut; the player opens them again.
+  std::vector<std::string> openDoors;
 };
+
+/// The lines cut into the player's single actions: a tap of several targets into a tap of each,
+/// a press of several buttons into a press of each, as a save may come between them.
+std::vector<replay::ScriptLine> Steps(const std::vector<replay::ScriptLine>& lines) {
+  std::vector<replay::ScriptLine> steps;
+  for (const auto& line : lines) {
+    const replay::Words& words = line.words;
+    if (words.size() > 2 && words[0] == "tap") {
+      for (std::size_t i = 1; i < words.size(); ++i) {
+        steps.push_back({line.place, {"tap", words[i]}});
+      }
+    } else if (words.size() == 3 && words[0] == "press") {
+      for (const char button : words[2]) {
+        steps.push_back({line.place, {"press", words[1], std::string(1, button)}});
+      }
+    } else {
+      steps.push_back(line);
+    }
+  }
+  return steps;
+}
 
 std::string Quoted(const replay::Words& words) {
   std::string line;
@@ -48,8 +72,9 @@ std::string Quoted(const replay::Words& words) {
 }
 
 /// Plays each walkthrough once to count its file operations, and then once for each of them with
-/// that operation going wrong. After a restart the player may have lost no more than the line
-/// under way, and must be able to play the rest of the walkthrough from where the save left them.
+/// that operation going wrong. After a restart the player may have lost no more than the step
+/// under way, and must be able to play the rest of the walkthrough from where the save left them,
+/// opening again what they had opened in that view.
 class FileFaults : public GameTest,
                    public testing::WithParamInterface<std::tuple<Walkthrough, Kind>> {
  protected:
@@ -73,7 +98,12 @@ class FileFaults : public GameTest,
   }
 
   std::string Progress(const std::string& stage) const {
-    return SaveData::GetString(stage) + " " + SaveData::GetString(stage + "_ItemData");
+    std::string progress =
+        SaveData::GetString(stage) + " " + SaveData::GetString(stage + "_ItemData");
+    for (const std::string& key : SaveData::Keys()) {
+      if (key.starts_with(stage + "_Sort_")) progress += " " + key + "=" + SaveData::GetString(key);
+    }
+    return progress;
   }
 
   /// Even while it fades in.
@@ -93,7 +123,14 @@ class FileFaults : public GameTest,
     if (!IsRunning()) return {};
     const bool inGame = Scene() == stage + "_GameScene" && Room::instance;
     const bool isFree = inGame && IsIdle() && !GuideIsUp() && !CanTap("CloseButton");
-    return {inGame ? View() : "", Progress(stage), isFree};
+    if (!inGame) return {"", Progress(stage)};
+    std::vector<std::string> openDoors;
+    for (const auto& door : Room::instance->CurrentView()->AllInTree<Door>()) {
+      const auto& touch =
+          door->Object().name == "openclose" ? *door->Object().Parent() : door->Object();
+      if (door->open) openDoors.push_back("/" + touch.Path());
+    }
+    return {View(), Progress(stage), isFree, openDoors};
   }
 
   /// As a player goes back to the stage after a restart, from whichever scene the app starts in.
@@ -125,7 +162,7 @@ class FileFaults : public GameTest,
     throw replay::Failure("the way back into " + game + " is blocked");
   }
 
-  /// Then lets what the line set off come to rest, so that a step's save lands within its line.
+  /// Then lets what the step set off come to rest, so that its save lands within it.
   void PlayLine(const replay::ScriptLine& line) {
     try {
       Play(Quoted(line.words));
@@ -135,7 +172,7 @@ class FileFaults : public GameTest,
     }
   }
 
-  /// The line's standing before it, and one more for the end.
+  /// The standing before each step, and one more for the end.
   std::vector<Standing> PlayCleanly(const Walkthrough& walkthrough,
                                     const std::vector<replay::ScriptLine>& lines) {
     BeginAfresh(walkthrough);
@@ -160,7 +197,7 @@ class FileFaults : public GameTest,
     return numbers;
   }
 
-  /// Plays up to the fault, and answers the line that met it.
+  /// Plays up to the fault, and answers the step that met it.
   std::optional<std::size_t> PlayIntoTheFault(const std::vector<replay::ScriptLine>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       try {
@@ -228,6 +265,10 @@ class FileFaults : public GameTest,
   void Resume(const std::vector<replay::ScriptLine>& lines, std::size_t from,
               const std::vector<Standing>& standings) {
     GoTo(standings[from].view);
+    for (const std::string& door : standings[from].openDoors) {
+      if (!Door::Of(*Object(door))->open) Tap(door);
+      WaitUntilIdle();
+    }
     for (std::size_t i = from; i < lines.size(); ++i) PlayLine(lines[i]);
   }
 
@@ -236,9 +277,9 @@ class FileFaults : public GameTest,
   std::optional<support::ScratchFolder> folder;
 };
 
-TEST_P(FileFaults, CostAtMostTheLineUnderWay) {
+TEST_P(FileFaults, CostAtMostTheStepUnderWay) {
   const Walkthrough& walkthrough = std::get<Walkthrough>(GetParam());
-  const auto lines = replay::SplitScript(walkthrough.script, walkthrough.stage);
+  const auto lines = Steps(replay::SplitScript(walkthrough.script, walkthrough.stage));
   const std::vector<Standing> standings = PlayCleanly(walkthrough, lines);
   const std::string crown = SaveData::GetString(walkthrough.stage + "_Crown");
   const auto journal = disk.Journal();
@@ -254,7 +295,8 @@ TEST_P(FileFaults, CostAtMostTheLineUnderWay) {
       ADD_FAILURE() << "the walkthrough took another way, and never came to it";
       continue;
     }
-    SCOPED_TRACE(fmt::format("under way: {}", lines[*struck].place));
+    SCOPED_TRACE(
+        fmt::format("under way: {}: {}", lines[*struck].place, Quoted(lines[*struck].words)));
 
     if (TheFault() == Fault::Death) {
       Crash();
@@ -273,18 +315,18 @@ TEST_P(FileFaults, CostAtMostTheLineUnderWay) {
     }
     EXPECT_THAT(Errors(), testing::IsEmpty()) << "on the restart";
 
-    // The save holds no less than the walkthrough had before the line under way.
+    // The save holds no less than the walkthrough had before the step under way.
     const std::string progress = Progress(walkthrough.stage);
     std::size_t reached = *struck;
     while (reached < standings.size() && standings[reached].progress != progress) ++reached;
     if (reached == standings.size()) {
       ADD_FAILURE() << "the save came back as " << progress
-                    << "\n  before the line under way: " << standings[*struck].progress;
+                    << "\n  before the step under way: " << standings[*struck].progress;
       continue;
     }
     const auto resume = PlaceToResume(standings, reached);
     if (!resume && SaveData::GetString(walkthrough.stage + "_Crown") != crown) {
-      ADD_FAILURE() << "the walkthrough has no line to take up play at with the save's progress: "
+      ADD_FAILURE() << "the walkthrough has no step to take up play at with the save's progress: "
                     << progress;
       continue;
     }
