@@ -11,22 +11,34 @@ namespace platform {
 namespace {
 
 constexpr SDL_Color kLetterbox{0x24, 0x19, 0x13, 0xff};
+/// Each is as large as the window. A mask beyond them waits for the frame, as all once did.
+constexpr std::size_t kMostKeptLayers = 3;
 
 }  // namespace
 
 void Compositor::Draw(const Batches& frame, const Viewport& viewport, SDL_Texture* target) {
   if (std::exchange(layerSize, viewport.window) != viewport.window) layers.clear();
   batches = &frame;
-  scopes = {{target, WholePixels(viewport.area)}};
+  const SDL_Rect area = WholePixels(viewport.area);
+  const auto take = [this](const auto& one) { Take(one); };
 
-  Aim(target, scopes.back().clip);
+  pass = Pass::Layers;
+  kept.clear();
+  drawnFirst.clear();
+  scopes = {{.target = target, .clip = area, .isDrawn = false}};
+  for (const auto& step : frame.steps) std::visit(take, step);
+
+  pass = Pass::Frame;
+  nextDrawnFirst = 0;
+  scopes = {{.target = target, .clip = area, .layersInUse = kept.size()}};
+  Aim(target, area);
   SDL_SetRenderDrawColor(gpu, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
   SDL_RenderClear(gpu);
-  for (const auto& step : frame.steps) std::visit([this](const auto& one) { Take(one); }, step);
+  for (const auto& step : frame.steps) std::visit(take, step);
 }
 
 void Compositor::Take(const Batches::Run& run) {
-  Draw(run, run.isOpaque ? SDL_BLENDMODE_NONE : Over());
+  if (scopes.back().isDrawn) Draw(run, run.isOpaque ? SDL_BLENDMODE_NONE : Over());
 }
 
 void Compositor::Draw(const Batches::Run& run, SDL_BlendMode blend) {
@@ -40,13 +52,31 @@ void Compositor::Draw(const Batches::Run& run, SDL_BlendMode blend) {
 }
 
 void Compositor::Take(const Batches::Mask& mask) {
-  const Scope& outer = scopes.back();
-  Scope scope{outer.target, {}, outer.layersInUse};
-  if (SDL_IntersectRect(&outer.clip, &mask.area, &scope.clip) && !mask.shapes.empty()) {
+  const Scope outer = scopes.back();
+  Scope scope{.target = outer.target,
+              .layersInUse = outer.layersInUse,
+              .isDrawn = outer.isDrawn,
+              .isOnLayer = outer.isOnLayer};
+  const bool isShaped = SDL_IntersectRect(&outer.clip, &mask.area, &scope.clip) &&
+                        !mask.shapes.empty() && (outer.isDrawn || !outer.isOnLayer);
+  if (isShaped && !outer.isOnLayer && pass == Pass::Layers) {
+    const auto index = KeepLayerFor(scope.clip);
+    if (index) {
+      scope = {.target = AimAtClearLayer(*index, scope.clip),
+               .clip = scope.clip,
+               .layersInUse = kept.size(),
+               .shapes = &mask.shapes};
+    }
+    drawnFirst.push_back(index ? scope.target : nullptr);
+  } else if (isShaped && !outer.isOnLayer && drawnFirst.at(nextDrawnFirst++)) {
+    scope.drawnBefore = drawnFirst[nextDrawnFirst - 1];
+    scope.isDrawn = false;
+  } else if (isShaped) {
     scope.target = AimAtClearLayer(scope.layersInUse++, scope.clip);
     scope.shapes = &mask.shapes;
   }
-  Aim(scope.target, scope.clip);
+  scope.isOnLayer = outer.isOnLayer || isShaped;
+  if (scope.isDrawn) Aim(scope.target, scope.clip);
   scopes.push_back(scope);
 }
 
@@ -62,8 +92,29 @@ void Compositor::Take(engine::EndMask) {
     Lay(stencil, ended.clip, KeepInside());
   }
   scopes.pop_back();
-  Aim(scopes.back().target, scopes.back().clip);
-  if (ended.shapes) Lay(ended.target, ended.clip, Over());
+  const Scope& outer = scopes.back();
+  if (!outer.isDrawn) return;
+  Aim(outer.target, outer.clip);
+  if (ended.drawnBefore) {
+    Lay(ended.drawnBefore, ended.clip, Over());
+  } else if (ended.shapes) {
+    Lay(ended.target, ended.clip, Over());
+  }
+}
+
+std::optional<std::size_t> Compositor::KeepLayerFor(const SDL_Rect& area) {
+  const auto apart = std::ranges::find_if(kept, [&](const std::vector<SDL_Rect>& areas) {
+    return std::ranges::none_of(
+        areas, [&](const SDL_Rect& other) { return SDL_HasIntersection(&area, &other); });
+  });
+  if (apart == kept.end() && kept.size() == kMostKeptLayers) return {};
+  if (apart == kept.end()) {
+    kept.emplace_back();
+    kept.back().push_back(area);
+    return kept.size() - 1;
+  }
+  apart->push_back(area);
+  return static_cast<std::size_t>(apart - kept.begin());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/batches.h"
@@ -8,6 +9,11 @@ namespace platform {
 
 /// Draws batches. What a shaped mask holds is drawn on a layer of its own, cut to the shape there,
 /// and then laid on what is below.
+///
+/// A software rasteriser finishes everything that it was given before a layer that it drew can be
+/// laid, so a frame with a layer between its other pictures would wait once for each. The layers
+/// of the masks that lie on the frame itself are therefore drawn first, all of them, and the frame
+/// after them, in one go; a layer does not depend on what lies below it.
 class Compositor {
  public:
   explicit Compositor(SDL_Renderer* gpu) : gpu(gpu) {}
@@ -16,12 +22,20 @@ class Compositor {
   void Draw(const Batches& frame, const Viewport& viewport, SDL_Texture* target);
 
  private:
+  enum class Pass { Layers, Frame };
+
   struct Scope {
     SDL_Texture* target;
     SDL_Rect clip;
     std::size_t layersInUse = 0;
     /// Set where the scope has a layer of its own.
     const std::vector<Batches::Run>* shapes = nullptr;
+    /// Whether this pass draws what the scope holds.
+    bool isDrawn = true;
+    /// Within a scope that has a layer of its own.
+    bool isOnLayer = false;
+    /// A layer that the first pass drew, to lay where the scope ends.
+    SDL_Texture* drawnBefore = nullptr;
   };
 
   void Take(const Batches::Run& run);
@@ -30,6 +44,8 @@ class Compositor {
   void Draw(const Batches::Run& run, SDL_BlendMode blend);
   /// Whether the shapes are upright rectangles side by side that fill the whole area between them.
   bool TileTheWhole(const std::vector<Batches::Run>& shapes, const SDL_Rect& area) const;
+  /// The layer that keeps the area until the frame is drawn, sharing one with areas apart from it.
+  std::optional<std::size_t> KeepLayerFor(const SDL_Rect& area);
 
   void Aim(SDL_Texture* target, const SDL_Rect& clip);
   SDL_Texture* AimAtClearLayer(std::size_t index, const SDL_Rect& clip);
@@ -37,9 +53,15 @@ class Compositor {
 
   SDL_Renderer* gpu;
   const Batches* batches = nullptr;
+  Pass pass = Pass::Frame;
   std::vector<Scope> scopes;
   engine::Vec2 layerSize;
   std::vector<Texture> layers;
+  /// The areas on each layer that is kept for the frame, the first ones of `layers`.
+  std::vector<std::vector<SDL_Rect>> kept;
+  /// For each mask on the frame with shapes, in order, its layer if the first pass drew it.
+  std::vector<SDL_Texture*> drawnFirst;
+  std::size_t nextDrawnFirst = 0;
 };
 
 }  // namespace platform
