@@ -13,8 +13,9 @@ namespace {
 constexpr std::size_t kBudgetBytes = 40 << 20;
 /// The driver keeps textures on the heap, where those let go of leave freed pages among the live
 /// ones that still count as ours. Once this much has gone, the pages go back to the system. Doing
-/// so takes a millisecond or two, so it waits for a view's worth, not one picture's; or for a
-/// scene's end, which lets go of all its pictures at once.
+/// so takes two or three milliseconds, so it waits for a view's worth, not one picture's, and for
+/// a still frame, which can spare the time; or for a scene's end, which lets go of all its
+/// pictures at once.
 constexpr std::size_t kReturnAfterBytes = 8 << 20;
 constexpr std::size_t kSceneBytes = 1 << 20;
 constexpr std::size_t kSmallestLevel = 5;
@@ -64,7 +65,7 @@ void PictureCache::Trim() {
     releasedBytes += oldest->second.Bytes();
     entries.erase(oldest);
   }
-  if (releasedBytes >= kReturnAfterBytes || (anyGone && releasedBytes >= kSceneBytes)) {
+  if (anyGone && releasedBytes >= kSceneBytes) {
     malloc_trim(0);
     releasedBytes = 0;
   }
@@ -72,6 +73,11 @@ void PictureCache::Trim() {
 }
 
 void PictureCache::LoadAhead() {
+  if (releasedBytes >= kReturnAfterBytes) {
+    malloc_trim(0);
+    releasedBytes = 0;
+    return;
+  }
   // Room is made by letting go of what was neither on show in the last frame nor expected.
   const std::uint64_t recent = frame == 0 ? 0 : frame - 1;
   std::size_t bytes = 0, keptBytes = 0;

@@ -24,8 +24,9 @@ class PictureCache {
 
   /// Lets go of sprites that are gone, and of the longest unused. Call it between frames only.
   void Trim();
-  /// Makes the texture of one picture that was decoded ahead, if the budget has room for it, so
-  /// that the frame that first shows it need not. Call it between frames only.
+  /// Gives the heap's freed pages back if enough have gathered, or else makes the texture of one
+  /// picture that was decoded ahead, if the budget has room for it, so that the frame that first
+  /// shows it need not. Call it on a still frame, between frames only.
   void LoadAhead();
 
  private:

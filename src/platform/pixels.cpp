@@ -2,8 +2,6 @@
 
 #include <webp/decode.h>
 
-#include <bit>
-
 namespace platform {
 namespace {
 
@@ -23,9 +21,9 @@ Pixels DecodePicture(std::string_view webp) {
     return {};
   }
 
-  Pixels pixels{config.input.width, config.input.height};
+  Pixels pixels{config.input.width, config.input.height, {}, Pixels::Order::Rgba};
   pixels.argb.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
-  config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
+  config.output.colorspace = MODE_rgbA;
   config.output.is_external_memory = 1;
   config.output.u.RGBA = {.rgba = reinterpret_cast<std::uint8_t*>(pixels.argb.data()),
                           .stride = pixels.width * 4,

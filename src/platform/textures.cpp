@@ -21,7 +21,12 @@ Texture NewTexture(SDL_Renderer* gpu, int width, int height, SDL_TextureAccess a
 }
 
 Texture Upload(SDL_Renderer* gpu, const Pixels& pixels) {
-  Texture texture = NewTexture(gpu, pixels.width, pixels.height, SDL_TEXTUREACCESS_STATIC);
+  const Uint32 format =
+      pixels.order == Pixels::Order::Rgba ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888;
+  Texture texture(
+      Checked(SDL_CreateTexture(gpu, format, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
+              "make a texture"));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_UpdateTexture(texture.get(), nullptr, pixels.argb.data(), pixels.width * 4);
   return texture;
 }
