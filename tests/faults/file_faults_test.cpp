@@ -13,8 +13,6 @@
 #include "faults/walkthroughs.h"
 #include "replay/script_line.h"
 #include "support/faulty_disk.h"
-#include "support/game_test.h"
-#include "support/scratch_folder.h"
 
 namespace game {
 namespace {
@@ -62,20 +60,11 @@ std::vector<replay::ScriptLine> Steps(const std::vector<replay::ScriptLine>& lin
   return steps;
 }
 
-std::string Quoted(const replay::Words& words) {
-  std::string line;
-  for (const auto& word : words) {
-    line += word.find(' ') == std::string::npos ? word : '"' + word + '"';
-    line += ' ';
-  }
-  return line;
-}
-
 /// Plays each walkthrough once to count its file operations, and then once for each of them with
 /// that operation going wrong. After a restart the player may have lost no more than the step
 /// under way, and must be able to play the rest of the walkthrough from where the save left them,
 /// opening again what they had opened in that view.
-class FileFaults : public GameTest,
+class FileFaults : public StagePlay,
                    public testing::WithParamInterface<std::tuple<Walkthrough, Kind>> {
  protected:
   FileFaults() {
@@ -87,79 +76,20 @@ class FileFaults : public GameTest,
 
   /// A first start on blank folders, at the same moment as every other.
   void BeginAfresh(const Walkthrough& walkthrough) {
-    Quit();
-    TakeErrors();
-    folder.emplace();
-    options.contentFolder = walkthrough.contentFolder;
-    options.dataFolder = folder->path + "/data";
-    options.cacheFolder = folder->path + "/cache";
-    options.firstScene.clear();
+    StagePlay::BeginAfresh(walkthrough.contentFolder);
     SetCalendar(startOfTime);
-  }
-
-  std::string Progress(const std::string& stage) const {
-    std::string progress =
-        SaveData::GetString(stage) + " " + SaveData::GetString(stage + "_ItemData");
-    for (const std::string& key : SaveData::Keys()) {
-      if (key.starts_with(stage + "_Sort_")) progress += " " + key + "=" + SaveData::GetString(key);
-    }
-    return progress;
-  }
-
-  /// Even while it fades in.
-  bool GuideIsUp() const {
-    return std::ranges::any_of(
-        std::array{"Guide/Goal", "Guide/Pages", "Guide/MiniGameGuide", "Guide/Wanted"},
-        [this](const char* guide) {
-          try {
-            return Object(guide)->IsActive();
-          } catch (const replay::Failure&) {
-            return false;
-          }
-        });
   }
 
   Standing StandingNow(const std::string& stage) {
     if (!IsRunning()) return {};
-    const bool inGame = Scene() == stage + "_GameScene" && Room::instance;
-    const bool isFree = inGame && IsIdle() && !GuideIsUp() && !CanTap("CloseButton");
-    if (!inGame) return {"", Progress(stage)};
+    if (Scene() != stage + "_GameScene" || !Room::instance) return {"", Progress(stage)};
     std::vector<std::string> openDoors;
     for (const auto& door : Room::instance->CurrentView()->AllInTree<Door>()) {
       const auto& touch =
           door->Object().name == "openclose" ? *door->Object().Parent() : door->Object();
       if (door->open) openDoors.push_back("/" + touch.Path());
     }
-    return {View(), Progress(stage), isFree, openDoors};
-  }
-
-  /// As a player goes back to the stage after a restart, from whichever scene the app starts in.
-  void ReturnToTheStage(const std::string& stage) {
-    const std::string game = stage + "_GameScene";
-    constexpr std::array kOnTheWay{"AdLayer/ConsentForm/Panel/Accept",
-                                   "NewsDialog/Decline",
-                                   "StartDialog/Start",
-                                   "Download",
-                                   "CloseSpot",
-                                   "TapStart",
-                                   "GoalButton",
-                                   "SkipGuide",
-                                   "WantedButton"};
-    // Looking for every button at every frame would take longer than the walkthrough.
-    constexpr float kGlance = 0.1f;
-    for (float waited = 0; waited < replay::kPatienceSeconds; waited += kGlance) {
-      if (Scene() == game && IsIdle() && !GuideIsUp()) return;
-      if (const auto button = std::ranges::find_if(kOnTheWay, [this](auto b) { return CanTap(b); });
-          button != kOnTheWay.end()) {
-        Tap(*button);
-      } else if (Scene() == "SelectScene" && !IsShown("StartDialog") &&
-                 CanTap("Entries/" + stage)) {
-        Tap("Entries/" + stage);
-      } else {
-        Wait(kGlance);
-      }
-    }
-    throw replay::Failure("the way back into " + game + " is blocked");
+    return {View(), Progress(stage), IsFree(stage), openDoors};
   }
 
   /// Then lets what the step set off come to rest, so that its save lands within it.
@@ -274,7 +204,6 @@ class FileFaults : public GameTest,
 
   support::FaultyDisk disk;
   engine::DateTime startOfTime;
-  std::optional<support::ScratchFolder> folder;
 };
 
 TEST_P(FileFaults, CostAtMostTheStepUnderWay) {

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "app/options.h"
-#include "engine/storage/file_system.h"
+#include "support/stage_play.h"
 
 namespace game {
-
-/// A stage played from the entry to its gold crown, as a replay script.
-struct Walkthrough {
-  std::string stage;
-  std::string contentFolder;
-  std::string script;
-
-  friend void PrintTo(const Walkthrough& walkthrough, std::ostream* out) {
-    *out << walkthrough.stage;
-  }
-};
 
 /// Whether a stage's walkthrough is played under every fault: those named in
 /// LATCHKEY_FAULT_STAGES (a list such as "Chapel,Park"), every one for "all", else the Chapel.
@@ -74,20 +60,8 @@ inline std::vector<Walkthrough> AllWalkthroughs(const std::string& testContent) 
     wait scene SelectScene
   )"}};
 
-  namespace fs = std::filesystem;
-  const fs::path stages = LATCHKEY_STAGES;
-  std::error_code none;
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(stages, none)) {
-    if (fs::exists(entry.path() / "walkthrough.txt") &&
-        IsPlayedUnderFaults(entry.path().filename().string())) {
-      found.push_back(entry.path());
-    }
-  }
-  std::sort(found.begin(), found.end());
-  for (const fs::path& stage : found) {
-    all.push_back({stage.filename(), app::ShippedContentFolder(),
-                   engine::Disk().Read(stage / "walkthrough.txt").value_or("")});
+  for (Walkthrough& shipped : ShippedWalkthroughs()) {
+    if (IsPlayedUnderFaults(shipped.stage)) all.push_back(std::move(shipped));
   }
   return all;
 }
