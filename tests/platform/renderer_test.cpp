@@ -86,6 +86,34 @@ TEST_F(Drawing, MasksNestAndEachNarrowsThoseAroundIt) {
   EXPECT_THAT(At({300, 0}), LooksLike(0x000000));
 }
 
+TEST_F(Drawing, MasksOverOneAnotherAreLaidInTurnHoweverManyThereAre) {
+  const auto leftHalf = Picture(64, [](int x, int) { return x < 32 ? 0xff000000 : 0; });
+  const Rect box = Rect::Around({-150, 0}, {200, 200}), apart = Rect::Around({150, 0}, {200, 200});
+  const auto mask = [&](Rect area, std::vector<Rect> shapes, Color color) {
+    BeginMask begin{{}, area};
+    for (const Rect shape : shapes) begin.shapes.push_back(Quad(shape, kWhite, leftHalf));
+    list.commands.emplace_back(std::move(begin));
+    Draw(kScreen, color);
+    list.commands.emplace_back(EndMask{});
+  };
+  mask(box, {box}, kRed);
+  // Shapes that overlap are drawn together before they cut.
+  mask(box, {box, Rect::Around({-150, 50}, {200, 100})}, kBlue.WithAlpha(0.5f));
+  Draw(Rect::Around({-200, 0}, {20, 20}), kBlack.WithAlpha(0.5f));
+  mask(box, {box}, Color{0, 1, 0, 0.5f});
+  // Over both boxes, though it shows on the left of the screen only.
+  const Rect wide = Rect::Around({}, {600, 200});
+  mask(wide, {wide}, kBlack.WithAlpha(0.5f));
+  mask(box, {box}, kWhite.WithAlpha(0.5f));
+  mask(apart, {apart}, kBlue);
+
+  EXPECT_THAT(At({-200, 60}), LooksLike(0x8f9f8f));
+  EXPECT_THAT(At({-200, 0}), LooksLike(0x879f87));
+  EXPECT_THAT(At({-100, 0}), LooksLike(0x808080));
+  EXPECT_THAT(At({100, 0}), LooksLike(0x0000ff));
+  EXPECT_THAT(At({200, 0}), LooksLike(0xffffff));
+}
+
 TEST_F(Drawing, APictureDrawnSmallIsAveragedNotSampled) {
   const auto stripes = Picture(256, [](int x, int) { return x % 8 < 2 ? 0xff000000 : 0xffffffff; });
   Draw(Rect::Around({}, {32, 32}), kWhite, stripes);
