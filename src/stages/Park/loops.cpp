@@ -5,7 +5,8 @@ namespace {
 
 constexpr Cycle kUnhurried{.leadIn = 1, .rest = 1};
 
-/// The seesaw creaks down on one side for a 0 and on the other for a 1.
+/// The seesaw creaks down on one side for a 0 and on the other for a 1. `images` are the board
+/// tipped either way, then the board level, which makes way while it is tipped.
 class Seesaw final : public ClueLoop {
  public:
   Seesaw() : ClueLoop({.leadIn = 1, .repeats = 100}) {}
@@ -13,37 +14,48 @@ class Seesaw final : public ClueLoop {
  private:
   void ShowDigit(Sequence& story, int digit) override {
     if (digit > 1) return;
-    const auto tipped = images[digit];
+    const auto tipped = images[digit], level = images[2];
     const float seconds = digit == 0 ? 1 : 1.2f;
 
-    story.Wait(0.3f).Play(ses[0]).Then(FadeIn(tipped, seconds)).Wait(0.1f);
-    story.Then(FadeOut(tipped, seconds).Easing(Ease::InQuad)).Stop(ses[0]);
+    story.Wait(0.3f).Play(ses[0]).Then(FadeIn(tipped, seconds)).With(FadeOut(level, seconds));
+    story.Wait(0.1f).Then(FadeOut(tipped, seconds).Easing(Ease::InQuad));
+    story.With(FadeIn(level, seconds).Easing(Ease::InQuad)).Stop(ses[0]);
   }
 };
 
-/// The first swing goes to and fro for a 0, the second for any other digit.
+/// The first swing goes to and fro for a 0, the second for any other digit. `images` are each
+/// swing's forward and back pictures, then each swing's picture at rest: a swing at rest makes way
+/// while its moving pictures show, so that no swing is ever drawn twice. The swing that is not
+/// moving comes to rest.
 class Swing final : public ClueLoop {
  public:
   Swing() : ClueLoop(kUnhurried) {}
 
  private:
   void ShowDigit(Sequence& story, int digit) override {
-    const bool first = digit == 0;
-    const auto forward = images[first ? 0 : 2], back = images[first ? 1 : 3];
-    const float pause = first ? 0.2f : 0.3f;
+    const int swing = digit == 0 ? 0 : 1;
+    const auto forward = images[2 * swing], back = images[2 * swing + 1];
+    const float pause = swing == 0 ? 0.2f : 0.3f;
 
     story.Play(ses[0]).Then(FadeIn(forward, 1)).With(FadeOut(back, 1));
-    if (first) SettleSecond(story);
+    story.With(FadeOut(Resting(swing), 1));
+    Settle(story, 1 - swing);
     story.Wait(pause).Play(ses[0]).Then(FadeIn(back, 1)).With(FadeOut(forward, 1)).Wait(pause);
   }
 
   void AfterDigits(Sequence& story) override {
-    SettleSecond(story.Then(FadeOut(images[0], 1)).With(FadeOut(images[1], 1)));
+    story.Then(FadeOut(images[0], 1));
+    story.With(FadeOut(images[1], 1)).With(FadeIn(Resting(0), 1));
+    Settle(story, 1);
   }
 
-  void SettleSecond(Sequence& story) const {
-    story.With(FadeOut(images[2], 1)).With(FadeOut(images[3], 1));
+  /// Along with the step before, fades the swing's moving pictures out and its resting one in.
+  void Settle(Sequence& story, int swing) const {
+    story.With(FadeOut(images[2 * swing], 1)).With(FadeOut(images[2 * swing + 1], 1));
+    story.With(FadeIn(Resting(swing), 1));
   }
+
+  const Ref<Image>& Resting(int swing) const { return images[4 + swing]; }
 };
 
 /// The vending machine's lamps, numbered from 1, light up in turn.
