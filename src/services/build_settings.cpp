@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -43,6 +45,25 @@ Entries EntriesOf(BuildSettings& build) {
   };
 }
 
+/// A whole number that an int holds; a fraction or one too large for it is refused, not cut down.
+void ReadInto(const nlohmann::json& value, const std::string& key, int& field) {
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                        : value.is_number_integer() &&
+                              value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                              value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits && value.is_number()) {
+    throw std::runtime_error(
+        fmt::format("the setting {} must be a whole number an int holds", key));
+  }
+  value.get_to(field);
+}
+
+template <class Field>
+void ReadInto(const nlohmann::json& value, const std::string&, Field& field) {
+  value.get_to(field);
+}
+
 }  // namespace
 
 BuildSettings ParseBuildSettings(std::string_view json) {
@@ -65,7 +86,7 @@ BuildSettings ParseBuildSettings(std::string_view json) {
       throw std::runtime_error(fmt::format("unknown setting {}", given.key()));
     }
     try {
-      std::visit([&](auto* field) { given.value().get_to(*field); }, entry->second);
+      std::visit([&](auto* field) { ReadInto(given.value(), given.key(), *field); }, entry->second);
     } catch (const nlohmann::json::type_error&) {
       throw std::runtime_error(
           fmt::format("the setting {} cannot be a {}", given.key(), given.value().type_name()));

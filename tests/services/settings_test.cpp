@@ -26,6 +26,10 @@ TEST(BuildSettings, AMistakeIsNamed) {
   } cases[] = {{"{", "not a JSON object"},
                {R"({"links": {"hompage": ""}})", "unknown setting /links/hompage"},
                {R"({"version": 2})", "/version cannot be a number"},
+               {R"({"apiLevel": 3.4e81})", "/apiLevel must be a whole number"},
+               {R"({"apiLevel": 33.5})", "/apiLevel must be a whole number"},
+               {R"({"apiLevel": 4294967296})", "/apiLevel must be a whole number"},
+               {R"({"apiLevel": -4294967296})", "/apiLevel must be a whole number"},
                {deep.c_str(), "nested too deeply"}};
   for (const auto& c : cases) {
     EXPECT_THAT([&] { ParseBuildSettings(c.json); },
