@@ -1,6 +1,9 @@
 #include "core/save_manager.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <map>
 
 #include "core/game_manager.h"
 #include "core/mini_game_manager.h"
@@ -63,8 +66,45 @@ void SaveManager::Load() {
     return;
   }
   LogInfo("セーブデータあり");
-  auto saved = SaveData::GetClass<NewFlags>(Stage());
-  if (!saved.newFlags.empty()) newFlags = std::move(saved);
+  TakeUp(SaveData::GetClass<NewFlags>(Stage()));
+}
+
+void SaveManager::TakeUp(const NewFlags& saved) {
+  // The stage's own table says which flags there are and in what order. A save from before an
+  // update to the stage brings only the done-state of the flags that are still in it.
+  std::map<float, bool> done;
+  for (const NewFlag& flag : saved) {
+    if (flag.flagID != 0) done[flag.flagID] |= flag.enable;
+  }
+  List<float> unknown;
+  for (NewFlag& flag : newFlags) {
+    const auto found = done.find(flag.flagID);
+    if (found != done.end()) {
+      flag.enable = found->second;
+    } else if (flag.flagID != 0) {
+      unknown.push_back(flag.flagID);
+    }
+  }
+
+  const auto ids = [](const NewFlags& table) {
+    List<float> list;
+    for (const NewFlag& flag : table) list.push_back(flag.flagID);
+    return list;
+  };
+  if (saved.newFlags.empty() || ids(saved) == ids(newFlags)) return;
+  LogWarning(
+      "The saved flags of {} were written for another version of the stage, and are "
+      "carried over to its {} flags",
+      Stage(), newFlags.newFlags.size());
+  if (!unknown.empty()) LogInfo("Flags that the save did not have: {}", fmt::join(unknown, ", "));
+  List<std::string> dropped;
+  for (const auto& [id, enable] : done) {
+    if (newFlags.PositionOf(id) < 0)
+      dropped.push_back(fmt::format("{} ({})", id, enable ? "done" : "not done"));
+  }
+  if (!dropped.empty()) {
+    LogWarning("Saved flags that the stage no longer has, dropped: {}", fmt::join(dropped, ", "));
+  }
 }
 
 void SaveManager::Save() const {

@@ -37,7 +37,7 @@ class SaveManager final : public Component {
   /// Holds the camera's copy of a view.
   Ref<SceneObject> screenShot;
 
-  /// A saved table replaces the scene's whole.
+  /// The saved done-state of each flag that the scene's table has; the table itself stays.
   void Load();
   void Save() const;
   void ResetFlags();
@@ -65,6 +65,7 @@ class SaveManager final : public Component {
   void WhenCreated() override;
   void WhenSceneLoaded(const std::string& sceneName) override;
 
+  void TakeUp(const NewFlags& saved);
   void ResetHintFor(float enableFlagID) const;
   void RefreshSnapshot() const;
 };

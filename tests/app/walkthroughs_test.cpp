@@ -9,8 +9,10 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <set>
 
+#include "core/save_manager.h"
 #include "core/scene_names.h"
 #include "puzzles/answer.h"
 #include "replay/survey.h"
@@ -78,6 +80,34 @@ TEST_F(Walkthroughs, ReachItThroughARestartAfterEveryStep) {
       ++restarts;
     }
     EXPECT_GT(restarts, 10);
+  });
+}
+
+/// An update that changes a stage's steps must not strand those who have played part of it. Half
+/// way through, the save is made to look as if an older version had written it: its table stops
+/// where the player stands, runs in the other order and holds a step that the stage has lost.
+TEST_F(Walkthroughs, CarryAnOlderSaveThroughAChangedStepTable) {
+  EachStage([this](const Walkthrough& walkthrough) {
+    const std::string& stage = walkthrough.stage;
+    const auto lines = replay::SplitScript(walkthrough.script, stage);
+    bool changed = false;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      SCOPED_TRACE(lines[line].place);
+      Play(Quoted(lines[line].words));
+      if (changed || line < lines.size() / 2 || !IsFree(stage)) continue;
+
+      NewFlags older{{{0}}};
+      for (const NewFlag& flag : std::views::reverse(SaveManager::instance->newFlags.newFlags)) {
+        if (flag.enable) older.newFlags.push_back(flag);
+      }
+      ASSERT_GT(older.newFlags.size(), 2u) << "half way, something is done";
+      older.newFlags.push_back({-7, true});
+      SaveData::SetClass(stage, older);
+      SaveData::Save();
+      Restart(stage);
+      changed = true;
+    }
+    EXPECT_TRUE(changed) << "no place to take the game up again";
   });
 }
 

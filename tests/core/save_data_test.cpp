@@ -111,11 +111,57 @@ TEST_F(SaveStore, TakesOverAnOlderSave) {
                   R"("{\"newFlags\":[{\"flagID\":0},{\"flagID\":1,\"enable\":true}]}",)"
                   R"("{\"target\":[{\"name\":29},{\"name\":1,\"sprite\":{}},{\"name\":2}]}"]})");
 
-  EXPECT_EQ(Flags().newFlags.newFlags.size(), 2u) << "the saved table replaces the scene's";
-  EXPECT_FALSE(Flags().CheckEnableFlag(kUnlockChest));
+  EXPECT_EQ(Flags().newFlags.newFlags.size(), 10u) << "the stage's table, with the saved flag";
+  EXPECT_TRUE(Flags().CheckEnableFlag(kTakeKey));
   EXPECT_FALSE(SaveData::ContainsKey("AtticItemData"));
   Play("tap 12; use key lock");
+  EXPECT_TRUE(Flags().CheckEnableFlag(kUnlockChest));
   EXPECT_EQ(SaveData::GetString("Attic_ItemData"), R"({"target":[{"name":2}]})");
+}
+
+/// A save from another version of the stage: what of it still fits is carried over to the stage's
+/// own table, which keeps its flags and their order.
+TEST_F(SaveStore, CarriesASavedTableOverToTheStagesOwn) {
+  std::vector<float> stageIds;
+  for (const NewFlag& flag : Flags().newFlags) stageIds.push_back(flag.flagID);
+  ASSERT_THAT(stageIds, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+
+  const struct {
+    const char* kind;
+    NewFlags saved;
+    std::vector<float> done;
+    const char* logged;
+  } cases[] = {
+      {"the same", {{{0}, {1, true}, {2, true}, {3}, {4}, {5}, {6}, {7}, {8}, {9}}}, {1, 2}, ""},
+      {"steps added", {{{0}, {1, true}, {3, true}, {4}}}, {1, 3}, "did not have: 2, 5, 6, 7, 8, 9"},
+      {"a step removed", {{{0}, {1, true}, {42, true}, {2, true}}}, {1, 2}, "dropped: 42 (done)"},
+      {"reordered",
+       {{{0}, {3, true}, {2}, {1, true}, {9}, {8}, {7}, {6}, {5}, {4}}},
+       {1, 3},
+       "another version"},
+      {"cut short", {{{0}, {1, true}}}, {1}, "did not have: 2, 3, 4, 5"},
+      {"foreign ids",
+       {{{0, true}, {-1, true}, {2.5f}, {1, true}}},
+       {1},
+       "dropped: -1 (done), 2.5 (not done)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::string logged = *c.logged ? c.logged : "another version";
+    const int before = TimesLogged(logged);
+    SaveData::SetClass("Attic", c.saved);
+    SaveData::Save();
+    Restart();
+
+    std::vector<float> ids, done;
+    for (const NewFlag& flag : Flags().newFlags) {
+      ids.push_back(flag.flagID);
+      if (flag.enable) done.push_back(flag.flagID);
+    }
+    EXPECT_EQ(ids, stageIds);
+    EXPECT_EQ(done, c.done);
+    EXPECT_EQ(TimesLogged(logged) - before, *c.logged ? 1 : 0) << logged;
+  }
 }
 
 }  // namespace
