@@ -21,6 +21,7 @@
 #include "cold_start.h"
 #include "game_run.h"
 #include "memory.h"
+#include "save_parse.h"
 
 namespace {
 
@@ -71,6 +72,22 @@ void PrintStages(const std::vector<StageFigures>& stages) {
     }
   }
   fmt::print("peak_mb {}\n", PeakResidentMb());
+}
+
+struct SaveFigures {
+  double flags100kMs = 1e9;
+  double flags1mMs = 1e9;
+};
+
+/// Read in this process, the quickest of a few reads: the figure is the parser's, not the
+/// machine's.
+SaveFigures MeasureSaves() {
+  SaveFigures figures;
+  for (int run = 0; run < kRuns; ++run) {
+    figures.flags100kMs = std::min(figures.flags100kMs, SaveParseMs(100'000));
+    figures.flags1mMs = std::min(figures.flags1mMs, SaveParseMs(1'000'000));
+  }
+  return figures;
 }
 
 int Measure() {
@@ -168,6 +185,10 @@ int Measure() {
              floor["frame_ms"], floor["worst_frame_ms"], floor["start_up_ms"], floor["peak_mb"],
              game["cold_start_ms"], game["peak_mb"], game["after_two_mb"], game["after_twenty_mb"]);
 
+  const SaveFigures saves = MeasureSaves();
+  fmt::print(stderr, "save: 100,000 flags read in {:.0f} ms, 1,000,000 refused in {:.0f} ms\n",
+             saves.flags100kMs, saves.flags1mMs);
+
   const auto print = [](const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); };
   print("frame_vs_floor", game["busy_frame_ms"] / floor["frame_ms"]);
   print("logic_p99_ms", game["logic_p99_ms"]);
@@ -178,6 +199,8 @@ int Measure() {
   print("growth_mb", game["growth_mb"]);
   print("idle_frames_drawn", game["idle_frames_drawn"]);
   print("stage_mb", static_cast<double>(largest.bundleBytes) / kMiB);
+  print("save_100k_flags_ms", saves.flags100kMs);
+  print("save_1m_flags_ms", saves.flags1mMs);
   return EXIT_SUCCESS;
 }
 
@@ -197,6 +220,12 @@ int main(int argc, char** argv) try {
   if (words.size() == 2 && words[0] == "--cold-start") return RunColdStart(words[1]);
   if (words.size() == 1 && words[0] == "--stages") {
     PrintStages(RunStages(FindStages(app::ShippedContentFolder())));
+    return EXIT_SUCCESS;
+  }
+  if (words.size() == 1 && words[0] == "--saves") {
+    const SaveFigures saves = MeasureSaves();
+    fmt::print("save_100k_flags_ms {:.3g}\nsave_1m_flags_ms {:.3g}\n", saves.flags100kMs,
+               saves.flags1mMs);
     return EXIT_SUCCESS;
   }
   if (words.size() == 3 && words[0] == "--round-trips") {

@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/untrusted_json.h"
+
 namespace game {
 namespace {
 
@@ -117,13 +119,17 @@ std::string WriteJson(const RecordFields& record) {
 }
 
 void ReadJson(std::string_view json, const RecordFields& record) {
-  // Ordered objects copy their members as they grow, which recurses.
-  constexpr int kDeepestNesting = 32;
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepestNesting) throw Fault("nested too deeply");
-    return true;
-  };
-  Json root = Json::parse(json, limitDepth, /*allow_exceptions=*/false);
+  // Ours stay far below this: a save of 100,000 flags is 3 MiB. A larger one would only keep the
+  // app from starting.
+  constexpr std::size_t kLongestText = 16 << 20;
+  if (json.size() > kLongestText) {
+    throw Fault(fmt::format("the document is {} bytes long, more than the {} that may be read",
+                            json.size(), kLongestText));
+  }
+  // Ordered objects copy their members as they grow, which recurses; the shape is checked first,
+  // in one pass, as a check made while parsing goes over the parent again for every member.
+  engine::CheckShape(json);
+  Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) throw Fault("not JSON");
   JsonReader reader(root);
   record(reader);

@@ -83,6 +83,19 @@ TEST_F(SaveStore, SetsEveryDamagedFileAside) {
   EXPECT_THAT(onDisk, testing::IsSupersetOf(damaged));
 }
 
+TEST_F(SaveStore, RefusesWhatIsTooLargeToBeOneOfOurs) {
+  std::string numbers = R"({\"target\":[0)";
+  for (int i = 0; i < 1'000'000; ++i) numbers += ",0";
+  RestartWithSave(R"({"keys":["order","time"],"values":[")" + numbers + R"(]}","133"]})");
+  EXPECT_THAT(SaveData::GetList<int>("order"), ElementsAre());
+  ExpectError("\"order\" is damaged: the document holds too many values");
+  EXPECT_EQ(SaveData::GetInt("time"), 133);
+
+  RestartWithSave(R"({"keys":["long"],"values":[")" + std::string(17 << 20, 'a') + R"("]})");
+  ExpectError("is damaged (the document is 17825823 bytes long, more than the 16777216");
+  EXPECT_THAT(SaveData::Keys(), ElementsAre());
+}
+
 TEST_F(SaveStore, TakesInOnlyEntriesThatCanBeReadBack) {
   const struct {
     const char* bytes;

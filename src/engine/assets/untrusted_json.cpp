@@ -12,7 +12,8 @@ constexpr int kDeepestNesting = 32;
 constexpr std::size_t kMostValues = 1'000'000;
 constexpr double kLargestFloat = 1e9;
 
-/// Looks at the text alone, so that nothing is built from a document that is refused.
+}  // namespace
+
 void CheckShape(std::string_view text) {
   int depth = 0;
   std::size_t values = 0;
@@ -34,6 +35,8 @@ void CheckShape(std::string_view text) {
   }
   if (values > kMostValues) throw Fault("the document holds too many values");
 }
+
+namespace {
 
 double ReadWithin(const Json& number, double limit) {
   const auto value = number.get<double>();

@@ -9,6 +9,9 @@ namespace engine {
 using Json = nlohmann::json;
 
 /// Faults on a document that is nested too deeply or holds too many values to be one of ours.
+/// Looks at the text alone, in one pass, so that nothing is built from a document that is refused.
+void CheckShape(std::string_view text);
+/// Checks the shape first.
 Json ParseUntrusted(std::string_view text);
 
 /// These fault on a number that the type cannot hold.
