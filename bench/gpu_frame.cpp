@@ -11,6 +11,7 @@
 #include "clock.h"
 #include "engine/assets/upcoming_pictures.h"
 #include "finish.h"
+#include "floor_pictures.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 
@@ -37,17 +38,9 @@ bool GameWindow::Show(const engine::DrawList& list) {
 
 namespace {
 
-/// The floor program's pictures, three quarters opaque.
+/// The floor program's pictures.
 engine::SpriteRef FloorPicture(int seed) {
-  std::vector<std::uint32_t> argb(static_cast<std::size_t>(kWindowWidth) * kWindowHeight);
-  for (int y = 0; y < kWindowHeight; ++y) {
-    for (int x = 0; x < kWindowWidth; ++x) {
-      const auto r = static_cast<std::uint32_t>((x * (seed + 1)) & 0xff);
-      const auto g = static_cast<std::uint32_t>((y * (seed + 2)) & 0xff);
-      const auto b = static_cast<std::uint32_t>(((x + y) * (seed + 3)) & 0xff);
-      argb[static_cast<std::size_t>(y) * kWindowWidth + x] = 0xc0000000 | r << 16 | g << 8 | b;
-    }
-  }
+  const std::vector<std::uint32_t> argb = FloorPixels(seed);
   std::uint8_t* bytes = nullptr;
   const std::size_t size =
       WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(argb.data()), kWindowWidth,
