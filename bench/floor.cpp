@@ -8,6 +8,7 @@
 
 #include "clock.h"
 #include "finish.h"
+#include "floor_pictures.h"
 #include "memory.h"
 #include "window_size.h"
 
@@ -17,15 +18,7 @@ namespace {
 constexpr int kTimedFrames = 240;
 
 SDL_Texture* Picture(SDL_Renderer* gpu, int seed) {
-  std::vector<std::uint32_t> argb(static_cast<std::size_t>(kWindowWidth) * kWindowHeight);
-  for (int y = 0; y < kWindowHeight; ++y) {
-    for (int x = 0; x < kWindowWidth; ++x) {
-      const auto r = static_cast<std::uint32_t>((x * (seed + 1)) & 0xff);
-      const auto g = static_cast<std::uint32_t>((y * (seed + 2)) & 0xff);
-      const auto b = static_cast<std::uint32_t>(((x + y) * (seed + 3)) & 0xff);
-      argb[static_cast<std::size_t>(y) * kWindowWidth + x] = 0xc0000000 | r << 16 | g << 8 | b;
-    }
-  }
+  const std::vector<std::uint32_t> argb = FloorPixels(seed);
   SDL_Texture* texture = SDL_CreateTexture(gpu, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            kWindowWidth, kWindowHeight);
   if (!texture) return nullptr;

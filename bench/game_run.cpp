@@ -30,6 +30,8 @@ using engine::SceneObject;
 
 constexpr int kBusyWarmUpFrames = 60;
 constexpr int kBusyFrames = 300;
+/// The busy frames are measured in runs of this many, each against the floor's frames among them.
+constexpr int kBusyRepeatFrames = 60;
 constexpr int kIdleFrames = 600;  // ten seconds
 constexpr int kSettleFrames = 30;
 constexpr int kPatienceFrames = 60 * 20;
@@ -123,7 +125,7 @@ void MakeCurrent(int step) {
   }
 }
 
-void MeasureBusyScreen(Run& run, StageFigures& figures) {
+void MeasureBusyScreen(Run& run, StageFigures& figures, FloorWindow* floor) {
   replay::Player& player = run.player;
   const auto screen = player.The<game::HintImage>("/Hint/Panel/HintDialog");
   const std::optional<int> step = StepWithParticles(*screen);
@@ -139,14 +141,25 @@ void MeasureBusyScreen(Run& run, StageFigures& figures) {
   for (const int tile : order) player.UnlockHint(tile);
   run.Settle(kBusyWarmUpFrames);
 
-  std::vector<double> frames, logic;
+  // The floor's frames take turns with the game's, so that both meet the same load on the machine.
+  std::vector<double> frames, logic, floorFrames, repeatFrames, repeatFloor;
   for (int frame = 0; frame < kBusyFrames; ++frame) {
     const Frame measured = run.Step();
     figures.busyFramesDrawn += measured.drawn;
     frames.push_back(measured.wholeMs);
     logic.push_back(measured.logicMs);
+    if (!floor) continue;
+    repeatFrames.push_back(measured.wholeMs);
+    repeatFloor.push_back(floor->FrameMs());
+    floorFrames.push_back(repeatFloor.back());
+    if (repeatFrames.size() == kBusyRepeatFrames) {
+      figures.busyVsFloor.push_back(Quantile(repeatFrames, 0.5) / Quantile(repeatFloor, 0.5));
+      repeatFrames.clear();
+      repeatFloor.clear();
+    }
   }
   figures.busyFrameMs = Quantile(frames, 0.5);
+  figures.floorFrameMs = Quantile(floorFrames, 0.5);
   figures.busyLogicP99Ms = Quantile(logic, 0.99);
   run.TapAndSettle(*player.Target("CloseHints"));
 }
@@ -277,16 +290,22 @@ std::vector<Stage> FindStages(const std::string& shippedContent) {
   return stages;
 }
 
-std::vector<StageFigures> RunStages(const std::vector<Stage>& stages) {
+std::vector<StageFigures> RunStages(const std::vector<Stage>& stages, bool besideTheFloor) {
   std::vector<StageFigures> figures;
   Run run;
+  std::optional<FloorWindow> floor;
   for (const Stage& stage : stages) {
     StageFigures measured{.stage = stage};
     try {
       measured.sceneLoadMs = SceneLoadMs(run, stage);
-      MeasureBusyScreen(run, measured);
-      MeasureViewChanges(run, measured);
-      MeasureIdle(run, measured);
+      if (besideTheFloor && !floor) {
+        floor.emplace(dynamic_cast<platform::Fonts&>(engine::TheScreen().Fonts()));
+      }
+      MeasureBusyScreen(run, measured, floor ? &*floor : nullptr);
+      if (!besideTheFloor) {
+        MeasureViewChanges(run, measured);
+        MeasureIdle(run, measured);
+      }
       figures.push_back(measured);
     } catch (const std::exception& error) {
       fmt::print(stderr, "latchkey-bench: {} left out: {}\n", stage.name, error.what());

@@ -21,6 +21,10 @@ struct StageFigures {
   double sceneLoadMs = 0;
   /// On the hint screen with its tiles open, on a step whose tiles show particles if there is one.
   double busyFrameMs = 0;
+  /// The floor's frame, drawn by turns with the busy frames.
+  double floorFrameMs = 0;
+  /// The busy frame's median over the floor's, in each run of frames.
+  std::vector<double> busyVsFloor;
   double busyLogicP99Ms = 0;
   bool busyHasParticles = false;
   int busyFramesDrawn = 0;
@@ -41,8 +45,10 @@ struct Growth {
 std::vector<Stage> FindStages(const std::string& shippedContent);
 
 /// Plays the stages in a row in the real game, drawing every frame in an offscreen window. A
-/// stage that cannot be played is left out, with a word on the standard error.
-std::vector<StageFigures> RunStages(const std::vector<Stage>& stages);
+/// stage that cannot be played is left out, with a word on the standard error. Beside the floor,
+/// only the busy frames are measured, by turns with the floor's in a window of its own, whose
+/// memory would count against the game's.
+std::vector<StageFigures> RunStages(const std::vector<Stage>& stages, bool besideTheFloor);
 
 /// Goes from the stage's title into the game, round its walls and back, again and again.
 Growth RunRoundTrips(const Stage& stage);

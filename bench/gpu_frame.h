@@ -27,4 +27,20 @@ class GameWindow {
   std::unique_ptr<State> state;
 };
 
+/// The floor's frame, as the game's renderer draws it in a window of its own beside the game's:
+/// three pictures as large as the window, each over the last, blended. Its two frames take turns,
+/// so that each is drawn whole.
+class FloorWindow {
+ public:
+  explicit FloorWindow(platform::Fonts& fonts);
+  ~FloorWindow();
+
+  /// Draws the next frame and waits for its pixels; answers how long that took.
+  double FrameMs();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
 }  // namespace bench

@@ -4,6 +4,10 @@
 // caches or compiled shaders, and each runs three times, of which the median counts: the machine
 // is shared, and one late frame should not decide a figure. Only a pass through many stages, which
 // would take too long three times, runs once.
+//
+// The busy frame is weighed against the floor's frame drawn by the game's own renderer in the same
+// program, frame by frame in turns, so that both meet the same load on the machine; the floor's
+// own program gives the other figures their floor.
 
 #include <fmt/core.h>
 
@@ -37,6 +41,10 @@ double StartUpMs(const ChildReport& report) {
          1e6;
 }
 
+std::string BusyVsFloor(const Stage& stage, int repeat) {
+  return fmt::format("{}.busy_vs_floor_{}", stage.name, repeat);
+}
+
 std::string ViewChange(const Stage& stage, int entry) {
   return fmt::format("{}.view_change_{}_ms", stage.name, entry);
 }
@@ -50,6 +58,11 @@ class Medians {
     const auto found = samples.find(name);
     return found == samples.end() ? 0 : Quantile(found->second, 0.5);
   }
+  /// How far apart the highest and the lowest lie.
+  double Spread(const std::string& name) const {
+    const auto found = samples.find(name);
+    return found == samples.end() ? 0 : Quantile(found->second, 1) - Quantile(found->second, 0);
+  }
 
  private:
   std::map<std::string, std::vector<double>> samples;
@@ -60,6 +73,10 @@ void PrintStages(const std::vector<StageFigures>& stages) {
     const std::string& name = stage.stage.name;
     fmt::print("{}.scene_load_ms {}\n", name, stage.sceneLoadMs);
     fmt::print("{}.busy_frame_ms {}\n", name, stage.busyFrameMs);
+    if (!stage.busyVsFloor.empty()) fmt::print("{}.floor_frame_ms {}\n", name, stage.floorFrameMs);
+    for (std::size_t repeat = 0; repeat < stage.busyVsFloor.size(); ++repeat) {
+      fmt::print("{}.busy_vs_floor_{} {}\n", name, repeat, stage.busyVsFloor[repeat]);
+    }
     fmt::print("{}.busy_logic_p99_ms {}\n", name, stage.busyLogicP99Ms);
     fmt::print("{}.busy_has_particles {}\n", name, stage.busyHasParticles ? 1 : 0);
     fmt::print("{}.busy_frames_drawn {}\n", name, stage.busyFramesDrawn);
@@ -117,6 +134,15 @@ int Measure() {
     floor.Add("start_up_ms", StartUpMs(bare));
     floor.Add("peak_mb", bare.At("peak_mb"));
     game.Add("cold_start_ms", StartUpMs(RunSelf({"--cold-start", stages.front().content})));
+    const ChildReport beside = RunSelf({"--stages", "--beside-floor"});
+    for (const Stage& stage : stages) {
+      for (int repeat = 0; beside.values.contains(BusyVsFloor(stage, repeat)); ++repeat) {
+        game.Add(stage.name + ".busy_vs_floor", beside.At(BusyVsFloor(stage, repeat)));
+      }
+      if (beside.values.contains(stage.name + ".floor_frame_ms")) {
+        game.Add(stage.name + ".floor_frame_ms", beside.At(stage.name + ".floor_frame_ms"));
+      }
+    }
 
     if (run >= stageRuns) continue;
     const ChildReport played = run == 0 ? first : RunSelf({"--stages"});
@@ -170,11 +196,13 @@ int Measure() {
                                                 value("idle_frames_drawn"), value("idle_view"))
                                   : std::string("no view is still");
     fmt::print(stderr,
-               "{} ({}): busy frame {:.2f} ms{}, {:.0f} of them drawn, logic p99 {:.3f} ms; "
+               "{} ({}): busy frame {:.2f} ms{}, {:.0f} of them drawn, {:.2f} floors of {:.2f} ms "
+               "(spread {:.2f}), logic p99 {:.3f} ms; "
                "worst of {} view changes {:.1f} ms; scene load {:.0f} ms; {}; bundles {:.2f} MiB\n",
                stage.name, stage.content, value("busy_frame_ms"),
                value("busy_has_particles") > 0 ? " with particles" : " (no step shows particles)",
-               value("busy_frames_drawn"), value("busy_logic_p99_ms"),
+               value("busy_frames_drawn"), value("busy_vs_floor"), value("floor_frame_ms"),
+               game.Spread(stage.name + ".busy_vs_floor"), value("busy_logic_p99_ms"),
                viewChanges[stage.name].first, viewChanges[stage.name].second,
                value("scene_load_ms"), still, static_cast<double>(stage.bundleBytes) / kMiB);
   }
@@ -190,7 +218,12 @@ int Measure() {
              saves.flags100kMs, saves.flags1mMs);
 
   const auto print = [](const char* name, double value) { fmt::print("{} {:.3g}\n", name, value); };
-  print("frame_vs_floor", game["busy_frame_ms"] / floor["frame_ms"]);
+  // The busy frame against the floor's frames drawn by turns with it, in the stage where it is
+  // the most of them.
+  const Stage& busiest = *std::ranges::max_element(
+      playable, {}, [&](const Stage& stage) { return game[stage.name + ".busy_vs_floor"]; });
+  print("frame_vs_floor", game[busiest.name + ".busy_vs_floor"]);
+  print("frame_vs_floor_spread", game.Spread(busiest.name + ".busy_vs_floor"));
   print("logic_p99_ms", game["logic_p99_ms"]);
   print("view_change_vs_floor", viewChangeMs / floor["frame_ms"]);
   print("scene_load_vs_floor", game["scene_load_ms"] / floor["start_up_ms"]);
@@ -218,8 +251,9 @@ int main(int argc, char** argv) try {
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty()) return Measure();
   if (words.size() == 2 && words[0] == "--cold-start") return RunColdStart(words[1]);
-  if (words.size() == 1 && words[0] == "--stages") {
-    PrintStages(RunStages(FindStages(app::ShippedContentFolder())));
+  if (!words.empty() && words.size() <= 2 && words[0] == "--stages" &&
+      (words.size() == 1 || words[1] == "--beside-floor")) {
+    PrintStages(RunStages(FindStages(app::ShippedContentFolder()), words.size() == 2));
     return EXIT_SUCCESS;
   }
   if (words.size() == 1 && words[0] == "--saves") {

@@ -47,7 +47,9 @@ class Desktop {
                       .openLink = platform::OpenInBrowser,
                       .capture = [this](const engine::DrawList& list) {
                         return platform::EncodePng(renderer.Capture(list));
-                      }}) {}
+                      }}) {
+    renderer.CheckEachFrame(options.checkDrawing);
+  }
 
   void Play() {
     while (!window.IsClosed()) {

@@ -49,6 +49,8 @@ void Declare(CLI::App& line, app::Options& options) {
   line.add_option("--content", options.contentFolder, "Play what latchkey-pack wrote here")
       ->option_text("FOLDER");
   line.add_option("--scene", options.firstScene, "Start in this scene")->option_text("NAME");
+  line.add_flag("--check-drawing", options.checkDrawing,
+                "Draw each frame that is drawn in part once more whole, and log where they differ");
 }
 
 }  // namespace

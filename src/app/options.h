@@ -22,6 +22,8 @@ struct Options {
 
   /// For authors and tests: any scene in place of the entry. A stage's scene needs no download.
   std::string firstScene;
+  /// For the renderer's authors: slow.
+  bool checkDrawing = false;
 };
 
 /// Fills in the system's language, the XDG folders and the content that came with this program. A

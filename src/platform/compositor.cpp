@@ -16,10 +16,12 @@ constexpr std::size_t kMostKeptLayers = 3;
 
 }  // namespace
 
-void Compositor::Draw(const Batches& frame, const Viewport& viewport, SDL_Texture* target) {
+void Compositor::Draw(const Batches& frame, const Viewport& viewport, SDL_Texture* target,
+                      const SDL_Rect* only) {
   if (std::exchange(layerSize, viewport.window) != viewport.window) layers.clear();
   batches = &frame;
-  const SDL_Rect area = WholePixels(viewport.area);
+  SDL_Rect area = WholePixels(viewport.area);
+  if (only && !SDL_IntersectRect(&area, only, &area)) area = {};
   const auto take = [this](const auto& one) { Take(one); };
 
   pass = Pass::Layers;
@@ -31,9 +33,17 @@ void Compositor::Draw(const Batches& frame, const Viewport& viewport, SDL_Textur
   pass = Pass::Frame;
   nextDrawnFirst = 0;
   scopes = {{.target = target, .clip = area, .layersInUse = kept.size()}};
-  Aim(target, area);
+  SDL_SetRenderTarget(gpu, target);
   SDL_SetRenderDrawColor(gpu, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-  SDL_RenderClear(gpu);
+  if (only) {
+    // Clearing would ignore the clip.
+    SDL_RenderSetClipRect(gpu, only);
+    SDL_SetRenderDrawBlendMode(gpu, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(gpu, only);
+  } else {
+    SDL_RenderClear(gpu);
+  }
+  Aim(target, area);
   for (const auto& step : frame.steps) std::visit(take, step);
 }
 

@@ -18,8 +18,10 @@ class Compositor {
  public:
   explicit Compositor(SDL_Renderer* gpu) : gpu(gpu) {}
 
-  /// Onto a texture of the viewport's size, or onto the window when there is none.
-  void Draw(const Batches& frame, const Viewport& viewport, SDL_Texture* target);
+  /// Onto a texture of the viewport's size, or onto the window when there is none. Given a
+  /// rectangle of pixels, it leaves all beyond it as they are.
+  void Draw(const Batches& frame, const Viewport& viewport, SDL_Texture* target,
+            const SDL_Rect* only = nullptr);
 
  private:
   enum class Pass { Layers, Frame };

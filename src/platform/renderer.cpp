@@ -3,8 +3,11 @@
 #include <png.h>
 
 #include <bit>
+#include <optional>
 
+#include "engine/base/log.h"
 #include "platform/compositor.h"
+#include "platform/damage.h"
 #include "platform/glyph_atlas.h"
 #include "platform/picture_cache.h"
 #include "platform/textures.h"
@@ -26,9 +29,67 @@ struct Renderer::State {
   State(Window& window, Fonts& fonts)
       : window(window), gpu(OpenGpu(window)), glyphs(gpu.get(), fonts) {}
 
-  void Draw(const engine::DrawList& list, const Viewport& viewport, SDL_Texture* target) {
-    glyphs.Trim();
-    compositor.Draw(MakeBatches(list, viewport, pictures, glyphs), viewport, target);
+  void Draw(const engine::DrawList& list, const Viewport& viewport, SDL_Texture* target,
+            const SDL_Rect* only = nullptr) {
+    compositor.Draw(MakeBatches(list, viewport, pictures, glyphs), viewport, target, only);
+  }
+
+  SDL_Texture* Kept(const Viewport& viewport) {
+    const int width = static_cast<int>(viewport.window.x),
+              height = static_cast<int>(viewport.window.y);
+    int keptWidth = 0, keptHeight = 0;
+    if (kept) SDL_QueryTexture(kept.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+    if (keptWidth != width || keptHeight != height) {
+      kept = NewTexture(gpu.get(), width, height, SDL_TEXTUREACCESS_TARGET);
+      SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+      keptIsShown = false;
+    }
+    return kept.get();
+  }
+
+  void ShowKept() {
+    SDL_SetRenderTarget(gpu.get(), nullptr);
+    SDL_RenderSetClipRect(gpu.get(), nullptr);
+    SDL_RenderCopy(gpu.get(), kept.get(), nullptr, nullptr);
+  }
+
+  Pixels Read(SDL_Texture* target, const SDL_Rect& area) {
+    SDL_SetRenderTarget(gpu.get(), target);
+    Pixels pixels{area.w, area.h};
+    pixels.argb.resize(static_cast<std::size_t>(area.w) * area.h);
+    if (SDL_RenderReadPixels(gpu.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
+                             area.w * 4)) {
+      ThrowSdlError("read the screen");
+    }
+    return pixels;
+  }
+
+  /// Draws the whole list afresh beside the frame that was drawn in part, and says where they
+  /// differ.
+  void Check(const engine::DrawList& list, const Viewport& viewport, const SDL_Rect& damage) {
+    const SDL_Rect whole{0, 0, static_cast<int>(viewport.window.x),
+                         static_cast<int>(viewport.window.y)};
+    const Texture fresh = NewTexture(gpu.get(), whole.w, whole.h, SDL_TEXTUREACCESS_TARGET);
+    Draw(list, viewport, fresh.get());
+    const Pixels expected = Read(fresh.get(), whole), drawn = Read(kept.get(), whole);
+    SDL_Rect differing{};
+    int count = 0;
+    for (int y = 0; y < whole.h; ++y) {
+      for (int x = 0; x < whole.w; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * whole.w + x;
+        if (expected.argb[at] == drawn.argb[at]) continue;
+        ++count;
+        differing = Joined(differing, {x, y, 1, 1});
+      }
+    }
+    if (count > 0) {
+      engine::LogError(
+          "the frame drawn in part differs from the whole at {} pixels, within {}x{} at {},{}; it "
+          "redrew {}x{} at {},{}",
+          count, differing.w, differing.h, differing.x, differing.y, damage.w, damage.h, damage.x,
+          damage.y);
+    }
   }
 
   Window& window;
@@ -37,36 +98,76 @@ struct Renderer::State {
   PictureCache pictures{gpu.get()};
   Compositor compositor{gpu.get()};
   engine::DrawList shown;
+  /// What each command of the list shown changed, in the viewport it was drawn in.
+  std::vector<SDL_Rect> shownFootprints;
+  std::optional<Viewport> shownIn;
+  /// The last frame, from which one that changes a little is drawn.
+  Texture kept;
+  bool keptIsShown = false;
+  bool checks = false;
 };
 
 Renderer::Renderer(Window& window, Fonts& fonts) : state(std::make_unique<State>(window, fonts)) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::Present(const engine::DrawList& list) {
-  if (!state->window.TakeDamage() && list == state->shown) {
+  State& s = *state;
+  const bool damaged = s.window.TakeDamage();
+  if (!damaged && list == s.shown) {
     // A still frame has time to spare for the pictures that may come next.
-    state->pictures.LoadAhead();
+    s.pictures.LoadAhead();
     return false;
   }
-  state->Draw(list, state->window.View(), nullptr);
-  SDL_RenderPresent(state->gpu.get());
-  state->shown = list;
-  state->pictures.Trim();
+  const Viewport viewport = s.window.View();
+  s.glyphs.Trim();
+  std::vector<SDL_Rect> footprints = FindFootprints(list, viewport, s.glyphs);
+  const SDL_Rect whole{0, 0, static_cast<int>(viewport.window.x),
+                       static_cast<int>(viewport.window.y)};
+  // After a resize, or once the window or the card has lost what it showed, nothing is known.
+  const bool knowsShown = !damaged && s.shownIn == viewport;
+  SDL_Rect damage = whole;
+  if (knowsShown) {
+    const SDL_Rect changed = FindDamage(s.shown, s.shownFootprints, list, footprints);
+    if (!SDL_IntersectRect(&changed, &whole, &damage)) damage = {};
+  }
+  s.shown = list;
+  s.shownFootprints = std::move(footprints);
+  s.shownIn = viewport;
+  if (SDL_RectEmpty(&damage)) {
+    // What changed does not show.
+    s.pictures.Trim();
+    return false;
+  }
+
+  // Copying the last frame costs as much as drawing a picture over the whole window, so a frame
+  // that changes much of it is drawn there directly.
+  const bool isSmall = knowsShown && 2 * damage.w * damage.h <= whole.w * whole.h;
+  if (isSmall || !knowsShown) {
+    SDL_Texture* kept = s.Kept(viewport);
+    const bool inPart = isSmall && s.keptIsShown;
+    s.Draw(list, viewport, kept, inPart ? &damage : nullptr);
+    s.keptIsShown = true;
+    if (inPart && s.checks) s.Check(list, viewport, damage);
+    s.ShowKept();
+  } else {
+    s.Draw(list, viewport, nullptr);
+    s.keptIsShown = false;
+  }
+  SDL_RenderPresent(s.gpu.get());
+  s.pictures.Trim();
   return true;
 }
+
+void Renderer::CheckEachFrame(bool checks) { state->checks = checks; }
 
 Pixels Renderer::Capture(const engine::DrawList& list) {
   SDL_Renderer* gpu = state->gpu.get();
   const Viewport viewport = state->window.View();
   const SDL_Rect window = WholePixels({{}, viewport.window}), area = WholePixels(viewport.area);
   const Texture target = NewTexture(gpu, window.w, window.h, SDL_TEXTUREACCESS_TARGET);
+  state->glyphs.Trim();
   state->Draw(list, viewport, target.get());
-
-  Pixels pixels{area.w, area.h};
-  pixels.argb.resize(static_cast<std::size_t>(area.w) * area.h);
-  if (SDL_RenderReadPixels(gpu, &area, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(), area.w * 4)) {
-    ThrowSdlError("read the screen");
-  }
+  Pixels pixels = state->Read(target.get(), area);
   SDL_SetRenderTarget(gpu, nullptr);
   state->pictures.Trim();
   return pixels;

@@ -19,8 +19,13 @@ class Renderer {
   Renderer(Window& window, Fonts& fonts);
   ~Renderer();
 
-  /// Shows the list, unless the window shows it already. True when it was drawn.
+  /// Shows the list, unless the window shows it already. True when it was drawn. Where a little
+  /// changed since the last, only that much is drawn again, onto a copy of the last frame.
   bool Present(const engine::DrawList& list);
+
+  /// Draws every frame that was drawn in part once more in whole, and logs an error where the two
+  /// differ. It is slow.
+  void CheckEachFrame(bool checks);
 
   /// The list as the window would show it, without the bars at its sides.
   Pixels Capture(const engine::DrawList& list);

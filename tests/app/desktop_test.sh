@@ -68,8 +68,9 @@ kill -TERM $game
 wait $game || fail "it did not quit cleanly: $(< "$home/log")"
 [[ ! -s $home/log ]] || fail "it complained: $(< "$home/log")"
 
-# From the list of stages to a stage's first pick-up, by real clicks on the build without ads. The
-# screen's units are the 750 x 1334 of a screenshot; here a pixel stands for two of them.
+# From the list of stages to a stage's first pick-up, by real clicks on the build without ads, with
+# each frame that is drawn in part checked against the whole. The screen's units are the 750 x 1334
+# of a screenshot; here a pixel stands for two of them.
 click() {
   xdotool mousemove $((312 + $1 / 2)) $(($2 / 2))
   sleep 0.2
@@ -90,7 +91,7 @@ click_until() {
   fail "clicking at $1,$2 never showed $5 at $3,$4: $(< "$home/log")"
 }
 
-"$latchkey" --content "$stages" --no-ads 2> "$home/log" &
+"$latchkey" --content "$stages" --no-ads --check-drawing 2> "$home/log" &
 game=$!
 eventually xdotool search --name Latchkey
 window=$(xdotool search --name Latchkey)

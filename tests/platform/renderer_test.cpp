@@ -159,6 +159,39 @@ TEST_F(Drawing, AnUnchangedListIsNotDrawnAgain) {
   EXPECT_TRUE(renderer.Present(list));
 }
 
+/// Each list changes a little from the one before, so that it is drawn in part over the last
+/// frame; the renderer draws it again whole and logs where the two differ.
+TEST_F(Drawing, AFrameDrawnInPartIsTheFrameDrawnWhole) {
+  const auto leftHalf = Picture(64, [](int x, int) { return x < 32 ? 0xff000000 : 0; });
+  const auto stripes = Picture(16, [](int x, int) { return x % 4 < 2 ? 0x80ff0000 : 0xff00ff00; });
+  const Rect box = Rect::Around({-100, 100}, {200, 200});
+  const auto frame = [&](int step) {
+    list = {};
+    Draw(kScreen, kWhite);
+    Draw(Rect::Around({100, -200}, {150, 150}), kBlue);
+    const Rect moving = Rect::Around({-120.f + 7.3f * step, 90}, {80, 60});
+    const bool masked = step != 2, swapped = step == 3;
+    if (masked) list.commands.emplace_back(BeginMask{{Quad(box, kWhite, leftHalf)}, box});
+    if (step == 4) list.commands.emplace_back(BeginClip{Rect::Around({-100, 100}, {120, 40})});
+    Draw(swapped ? moving : box, kRed.WithAlpha(0.5f), swapped ? stripes : SpriteRef{});
+    Draw(swapped ? box : moving, kRed.WithAlpha(0.5f), swapped ? SpriteRef{} : stripes);
+    if (step == 4) list.commands.emplace_back(EndMask{});
+    if (masked) list.commands.emplace_back(EndMask{});
+    list.commands.emplace_back(Glyph{.character = step == 5 ? U'b' : U'a',
+                                     .size = 60,
+                                     .pen = {{1, 0}, {0, 1}, {100.f + step, -200}},
+                                     .color = kBlack});
+    return list;
+  };
+  renderer.CheckEachFrame(true);
+  // Moving in a mask; out of the mask; swapped; clipped; a glyph changed; and back to the start.
+  for (const int step : {0, 1, 2, 1, 3, 4, 5, 0}) {
+    SCOPED_TRACE(step);
+    EXPECT_TRUE(renderer.Present(frame(step)));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+  }
+}
+
 TEST(Viewport, MapsAnyWindowOntoTheScreen) {
   const struct {
     Viewport view;
