@@ -1,6 +1,8 @@
 #include "core/save_file.h"
 
 #include <algorithm>
+#include <deque>
+#include <set>
 
 #include "core/record_json.h"
 #include "engine/storage/file_system.h"
@@ -10,6 +12,17 @@ namespace game {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct Troubles {
+  std::set<SaveTrouble::Kind> met;
+  std::deque<SaveTrouble> untold;
+};
+
+Static<Troubles> troubles;
+
+void Report(SaveTrouble::Kind kind, std::string where) {
+  if (troubles->met.insert(kind).second) troubles->untold.push_back({kind, std::move(where)});
+}
 
 struct Columns {
   List<std::string> keys;
@@ -52,6 +65,13 @@ std::optional<std::string> ReadPatiently(const std::string& path) {
 
 }  // namespace
 
+std::optional<SaveTrouble> TakeSaveTrouble() {
+  if (troubles->untold.empty()) return std::nullopt;
+  SaveTrouble first = std::move(troubles->untold.front());
+  troubles->untold.pop_front();
+  return first;
+}
+
 SaveFile::SaveFile() {
   const auto& build = services::Get().build;
   path = fmt::format("{}/{}.{}.savedata.json", TheWorld().DataFolder(), build.companyName,
@@ -64,32 +84,41 @@ SaveEntries SaveFile::Load() {
   } catch (const FileError& error) {
     state = State::Unreadable;
     LogError("The save cannot be read, so nothing is saved this time: {}", error.what());
+    Report(SaveTrouble::Kind::Unreadable, path);
   } catch (const Fault& damage) {
     state = State::Damaged;
     LogError("The save {} is damaged ({}); starting afresh", path, damage.what());
-    SetAside();
+    // Where it ends up, even if that is where it is.
+    Report(SaveTrouble::Kind::Damaged, SetAside().value_or(path));
   }
   return {};
 }
 
 bool SaveFile::Store(const SaveEntries& entries) {
   if (state == State::Damaged) SetAside();
-  if (state != State::Writable) return false;
-  try {
-    TheWorld().Files().Replace(path, Encode(entries));
-    return true;
-  } catch (const FileError& error) {
-    LogError("The game could not be saved: {}", error.what());
-    return false;
+  // The player has heard of an unreadable save already, and that nothing is saved this run.
+  if (state == State::Unreadable) return false;
+  if (state == State::Writable) {
+    try {
+      TheWorld().Files().Replace(path, Encode(entries));
+      return true;
+    } catch (const FileError& error) {
+      LogError("The game could not be saved: {}", error.what());
+    }
   }
+  Report(SaveTrouble::Kind::NotSaved, path);
+  return false;
 }
 
-void SaveFile::SetAside() {
+std::optional<std::string> SaveFile::SetAside() {
   try {
-    LogWarning("The damaged save is kept as {}", TheWorld().Files().SetAside(path));
+    std::string kept = TheWorld().Files().SetAside(path);
+    LogWarning("The damaged save is kept as {}", kept);
     state = State::Writable;
+    return kept;
   } catch (const FileError& error) {
     LogError("Nothing is saved until the damaged save can be set aside: {}", error.what());
+    return std::nullopt;
   }
 }
 

@@ -1,11 +1,26 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace game {
 
 using SaveEntries = std::map<std::string, std::string, std::less<>>;
+
+/// Something that went wrong with the save, of which the player must hear.
+struct SaveTrouble {
+  enum class Kind { NotSaved, Damaged, Unreadable };
+
+  Kind kind = Kind::NotSaved;
+  /// The file that the game tried to write, or where the one that it could not take in is kept.
+  std::string where;
+
+  bool operator==(const SaveTrouble&) const = default;
+};
+
+/// Each kind of trouble once a run, the earliest first; nothing when all have been told.
+std::optional<SaveTrouble> TakeSaveTrouble();
 
 /// The save on the disk: a byte-order mark and one line, {"keys":[...],"values":[...]}.
 /// Nothing here throws, and a file that could not be taken in is never written over.
@@ -22,7 +37,8 @@ class SaveFile {
  private:
   enum class State { Writable, Damaged, Unreadable };
 
-  void SetAside();
+  /// Where the damaged file is now kept, or nothing when it could not be moved.
+  std::optional<std::string> SetAside();
 
   std::string path;
   State state = State::Writable;

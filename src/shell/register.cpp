@@ -8,6 +8,7 @@
 #include "shell/notification_overlay.h"
 #include "shell/push_notification_manager.h"
 #include "shell/remote_config_manager.h"
+#include "shell/save_notices.h"
 #include "shell/select_scene_manager.h"
 #include "shell/stage_manager.h"
 #include "shell/stage_progress.h"
@@ -25,6 +26,7 @@ void RegisterShared(Registry& registry) {
   registry.Add<NeedsLink>("NeedsLink");
   registry.Add<DialogController>("DialogController").Offers("Execute", &DialogController::Execute);
   registry.Add<DialogOpener>("DialogOpener").Offers("Show", &DialogOpener::Show);
+  registry.Add<SaveNotices>("SaveNotices");
 }
 
 void RegisterSelectScene(Registry& registry) {

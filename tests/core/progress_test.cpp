@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "core/attic_test.h"
 #include "core/fade_manager.h"
@@ -164,11 +165,54 @@ TEST_F(Progress, ASaveThatCannotBeReadIsLeftAlone) {
   watched.failingSaveReads = 2;
   Restart();
   ExpectError("cannot be read");
+  Play("expect shown SaveNotices/Unreadable");
+  EXPECT_EQ(TextOf("SaveNotices/Unreadable/Where"), SavePath());
   Tap("key");
 
   watched.failingSaveReads = 1;
   Restart();
   EXPECT_EQ(Now(), (Standing{3, {}}));
+}
+
+TEST_F(Progress, ADamagedSaveIsToldOfWithWhereItIsKept) {
+  RestartWithSave(R"({"keys":["Attic"],"val)");
+  ExpectError("is damaged");
+  Play("expect shown SaveNotices/Damaged");
+  const std::string kept = TextOf("SaveNotices/Damaged/Where");
+  EXPECT_NE(kept, SavePath());
+  EXPECT_EQ(disk.Read(kept), R"({"keys":["Attic"],"val)");
+
+  Play("tap key; expect done takeKey");
+  Restart();
+  EXPECT_TRUE(IsDone("takeKey"));
+  EXPECT_FALSE(IsShown("SaveNotices/Damaged")) << "a good save is told of no more";
+}
+
+/// The notice lets every tap through: it may come up just as the player taps.
+TEST_F(Progress, ASaveThatFailsIsToldOfOnceInThePlayersLanguageAndPlayGoesOn) {
+  std::set<std::string> headings;
+  for (const char* language : {"jp", "en", "ko", "cn", "tw"}) {
+    SCOPED_TRACE(language);
+    watched.isFull = false;
+    options.language = language;
+    Restart();
+    watched.isFull = true;
+    Tap("key");
+    ExpectError("could not be saved");
+    Play("expect shown SaveNotices/NotSaved");
+    EXPECT_EQ(TextOf("SaveNotices/NotSaved/Where"), SavePath());
+    headings.insert(TextOf("SaveNotices/NotSaved/Heading"));
+
+    Play("tap CloseButton; tap 12; select key");
+    Tap("lock");
+    ExpectError("could not be saved");
+    Play("expect done unlockChest; wait 10; expect hidden SaveNotices/NotSaved");
+    Tap("chest");
+    Tap("handle");
+    ExpectError("could not be saved");
+    Play("wait 1; expect hidden SaveNotices/NotSaved");
+  }
+  EXPECT_EQ(headings.size(), 5u);
 }
 
 TEST_F(Progress, FlagsAnswerByTheOrderOfTheTable) {
