@@ -1,8 +1,10 @@
 #include "ads/stamp_card.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
+#include "ads/coins.h"
 #include "core/save_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -80,8 +82,9 @@ void StampCardManager::WhenCreated() { instance.Claim(this); }
 
 void StampCardManager::WhenStarted() {
   ResetIfNeeded();
-  stampCount = SaveData::GetInt("StampCount");
-  coinCount = SaveData::GetInt("CoinCount");
+  // A full card is emptied as its last stamp comes, so it never holds as many as it has room for.
+  stampCount = SavedCount("StampCount", kStampsPerCard - 1);
+  coinCount = CoinBalance();
   UpdateUI();
 }
 
@@ -96,11 +99,12 @@ void StampCardManager::ResetIfNeeded() {
 }
 
 void StampCardManager::AddStamp() {
-  SaveData::SetInt(TodayViewCountKey, SaveData::GetInt(TodayViewCountKey) + 1);
+  SaveData::SetInt(TodayViewCountKey,
+                   std::min(SavedCount(TodayViewCountKey, MaxDailyViews) + 1, MaxDailyViews));
   SaveData::SetString(LastResetKey, CardTime(TheWorld().Now()));
   if (++stampCount == kStampsPerCard) {
     stampCount = 0;
-    coinCount += kCoinsPerCard;
+    coinCount = std::min(coinCount + kCoinsPerCard, kMostCoins);
     SaveData::SetInt("CoinCount", coinCount);
     if (getCoinDialog) getCoinDialog->Show();
   }
@@ -111,7 +115,7 @@ void StampCardManager::AddStamp() {
 
 void StampCardManager::UpdateUI() {
   for (int i = 0; i < stampIcons.Count(); ++i) stampIcons[i]->SetShown(i < stampCount);
-  const int viewsLeft = MaxDailyViews - SaveData::GetInt(TodayViewCountKey);
+  const int viewsLeft = MaxDailyViews - SavedCount(TodayViewCountKey, MaxDailyViews);
   const Language::Name language = CurrentLanguage();
   const FontFace font = fonts.For(language);
   const auto line = [&](const Translations& text, int value) {

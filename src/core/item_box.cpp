@@ -37,6 +37,14 @@ void ItemBox::WhenCreated() {
 
 void ItemBox::WhenStarted() {
   *hasItemList = SaveManager::instance->LoadItemData();
+  // A save from another version of the stage, or changed from outside, may name items that the
+  // stage does not have; they would be empty slots.
+  std::erase_if(*hasItemList, [](const Item& item) {
+    if (ItemGenerator::instance->Spawn(item.name)) return false;
+    LogWarning("The saved item {} is not one of this stage's, and is left out",
+               static_cast<int>(item.name));
+    return true;
+  });
   SwapMiniGameItemsOnce();
   RebuildSlots();
 }

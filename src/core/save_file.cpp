@@ -37,9 +37,19 @@ SaveEntries Decode(std::string_view text) {
   ReadJson(text, FieldsOf(columns));
 
   SaveEntries entries;
-  for (int i = 0; i < std::min(columns.keys.Count(), columns.values.Count()); ++i) {
+  const int paired = std::min(columns.keys.Count(), columns.values.Count());
+  if (columns.keys.Count() != columns.values.Count()) {
+    LogWarning("The save holds {} keys and {} values; the {} without a partner are left out",
+               columns.keys.Count(), columns.values.Count(),
+               std::max(columns.keys.Count(), columns.values.Count()) - paired);
+  }
+  for (int i = 0; i < paired; ++i) {
     // The game never writes an empty key, and could neither read nor remove one.
-    if (!columns.keys[i].empty()) entries[columns.keys[i]] = columns.values[i];
+    if (!columns.keys[i].empty()) {
+      entries[columns.keys[i]] = columns.values[i];
+    } else {
+      LogWarning("The save holds a value without a key, which is left out");
+    }
   }
   if (entries.empty() && text.find("\"keys\"") == std::string_view::npos) throw Fault("not a save");
   return entries;

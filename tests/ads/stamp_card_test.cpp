@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ads/ads_test.h"
+#include "ads/coins.h"
 #include "ads/stamp_card.h"
 
 namespace game {
@@ -35,6 +36,47 @@ TEST_F(StampCard, AVideoThatCannotBeHadShowsTheNoticeAndGivesNoStamp) {
   Play("expect shown StampFailedToLoad; expect hidden StampCardDialog");
   Play("tap StampFailedToLoad/OkButton; expect shown StampCardDialog");
   EXPECT_EQ(SaveData::GetInt("StampCount"), 0);
+}
+
+/// Counts that only a save changed from outside can hold are brought within bounds, and logged.
+TEST_F(StampCard, CountsFromOutsideAreKeptWithinTheCard) {
+  const struct {
+    const char* coins;
+    const char* stamps;
+    const char* views;
+    const char* progress;
+    const char* limit;
+    int coinsAfterAVideo;
+  } cases[] = {
+      {"2147483647", "2", "0", "1 more", "today: 4", 1'000'000},
+      {"-40", "2147483647", "0", "1 more", "today: 4", 3},
+      {"99999999999", "-5", "3", "3 more", "today: 1", 1'000'000},
+      {"7", "4", "-100", "1 more", "today: 4", 10},
+  };
+  Start();
+  Agree();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.coins << " " << c.stamps << " " << c.views);
+    SaveData::SetString("CoinCount", c.coins);
+    SaveData::SetString("StampCount", c.stamps);
+    SaveData::SetString(StampCardManager::TodayViewCountKey, c.views);
+    SaveData::SetString(StampCardManager::LastResetKey, CardTime(Calendar()));
+    SaveData::Save();
+    const int warned = TimesLogged("is out of bounds");
+    Restart();
+    if (IsShown("NewsDialog")) Tap("NewsDialog/Decline");
+    Tap("CoinButton");
+    Play(std::string("expect text Progress \"") + c.progress + "\"; expect text Limit \"" +
+         c.limit + "\"");
+    EXPECT_GT(TimesLogged("is out of bounds"), warned);
+
+    WatchAVideo("StampCardDialog/Panel/WatchButton");
+    EXPECT_EQ(CoinBalance(), c.coinsAfterAVideo);
+    EXPECT_GE(SaveData::GetInt("StampCount"), 0);
+    EXPECT_LT(SaveData::GetInt("StampCount"), 3);
+    if (IsShown("GetCoinDialog")) Tap("GetCoinDialog/Panel/Accept");
+    Tap("StampCardDialog/Panel/CloseButton");
+  }
 }
 
 constexpr int kTokyo = 9 * 60 * 60;

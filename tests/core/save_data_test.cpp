@@ -1,6 +1,7 @@
 #include "core/save_data.h"
 
 #include "core/attic_test.h"
+#include "core/item_box.h"
 #include "engine/storage/preferences.h"
 
 namespace game {
@@ -100,14 +101,30 @@ TEST_F(SaveStore, TakesInOnlyEntriesThatCanBeReadBack) {
   const struct {
     const char* bytes;
     std::vector<std::string> keys;
+    const char* logged;
   } cases[] = {
-      {R"({"keys":["At-tic","","time"],"values":["{\"t","ec7a4000","133"]})", {"At-tic", "time"}},
+      {R"({"keys":["At-tic","","time"],"values":["{\"t","ec7a4000","133"]})",
+       {"At-tic", "time"},
+       "a value without a key"},
+      {R"({"keys":["a","b","c"],"values":["1"]})", {"a"}, "3 keys and 1 values; the 2 without"},
+      {R"({"keys":["a"],"values":["1","2"]})", {"a"}, "1 keys and 2 values; the 1 without"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const int logged = TimesLogged(c.logged);
     RestartWithSave(c.bytes);
     EXPECT_THAT(SaveData::Keys(), testing::ElementsAreArray(c.keys));
     for (const std::string& key : SaveData::Keys()) EXPECT_NO_THROW(SaveData::GetInt(key));
+    EXPECT_EQ(TimesLogged(c.logged), logged + 1);
   }
+}
+
+TEST_F(SaveStore, LeavesOutItemsThatTheStageDoesNotHave) {
+  RestartWithSave(R"({"keys":["Attic_ItemData"],"values":[)"
+                  R"("{\"target\":[{\"name\":1},{\"name\":29},{\"name\":-3},{\"name\":2}]}"]})");
+  EXPECT_THAT(Items(), ElementsAre("key", "handle"));
+  EXPECT_EQ(TimesLogged("is not one of this stage's"), 2);
+  EXPECT_EQ(ItemBox::instance->slots.Count(), 2) << "no empty slots";
 }
 
 TEST_F(SaveStore, ADamagedEntryCostsOnlyItself) {
