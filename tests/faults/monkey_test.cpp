@@ -33,13 +33,16 @@ constexpr float kLongestLock = 10;
 constexpr int kRecentActions = 40;
 
 /// Random taps, drags, waits, pauses, restarts, crashes and changes of scene, through every scene
-/// of the test stages. None may crash the app, log an error or leave the input locked.
+/// of the test stages and the game scenes of the shipped ones. None may crash the app, log an error
+/// or leave the input locked.
 class Monkey : public GameTest {
  protected:
   Monkey() : random(FromTheEnvironment("LATCHKEY_MONKEY_SEED", 1)) {
     seed = FromTheEnvironment("LATCHKEY_MONKEY_SEED", 1);
-    walkthrough = AllWalkthroughs(options.contentFolder).front();
+    testContent = options.contentFolder;
+    walkthrough = AllWalkthroughs(testContent).front();
     lines = replay::SplitScript(walkthrough.script, walkthrough.stage);
+    for (const Walkthrough& stage : ShippedWalkthroughs()) shipped.push_back(stage.stage);
   }
 
   Vec2 AnyPoint() {
@@ -53,7 +56,7 @@ class Monkey : public GameTest {
     std::erase_if(targets, [](const auto& object) {
       return !object->IsActive() || !object->template Get<engine::PointerTarget>();
     });
-    for (int tries = 0; tries < 3 && !targets.empty(); ++tries) {
+    for (int tries = 0; tries < 6 && !targets.empty(); ++tries) {
       const auto& target = targets[random.Below(static_cast<int>(targets.size()))];
       if (const auto point = replay::AimAt(*target)) return *point;
     }
@@ -80,12 +83,18 @@ class Monkey : public GameTest {
   void ChangeScene() {
     const std::array<std::string, 5> scenes{"", "Attic_TitleScene", "Concert_TitleScene",
                                             "Attic_GameScene", "BroomCloset_GameScene"};
-    if (random.Below(2) == 0) {
-      const std::string& scene = scenes[random.Below(scenes.size())];
-      Note("start " + scene);
+    const int choice = random.Below(3);
+    if (choice < 2) {
+      const bool inShipped = choice == 1 && !shipped.empty();
+      const std::string scene =
+          inShipped ? shipped[random.Below(static_cast<int>(shipped.size()))] + "_GameScene"
+                    : scenes[random.Below(scenes.size())];
+      Note(fmt::format("start {}{}", scene, inShipped ? " of the shipped content" : ""));
+      options.contentFolder = inShipped ? app::ShippedContentFolder() : testContent;
       StartIn(scene);
       return;
     }
+    options.contentFolder = testContent;
     const int upTo = 1 + random.Below(static_cast<int>(lines.size()) - 1);
     Note(fmt::format("a new player, up to {}", lines[upTo - 1].place));
     Quit();
@@ -154,6 +163,8 @@ class Monkey : public GameTest {
   }
 
   engine::Random random;
+  std::string testContent;
+  std::vector<std::string> shipped;
   Walkthrough walkthrough;
   std::vector<replay::ScriptLine> lines;
   std::optional<support::ScratchFolder> folder;
