@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -193,6 +194,9 @@ TEST_F(Monkey, NeverCrashesLogsAnErrorOrLeavesTheInputLocked) {
   for (const auto& [scene, frames] : framesIn) {
     fmt::print("  {:.0f}s in {}\n", frames * replay::kFrameSeconds, scene);
   }
+  EXPECT_TRUE(std::ranges::any_of(shipped, [&](const std::string& stage) {
+    return framesIn.contains(stage + "_GameScene");
+  })) << "no shipped stage was played";
 }
 
 }  // namespace
