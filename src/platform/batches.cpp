@@ -1,6 +1,7 @@
 #include "platform/batches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -34,16 +35,19 @@ float WholePictureArea(std::span<const Vertex> vertices) {
   return inPicture > 0 ? onScreen / inPicture : kScreenWidth * kScreenHeight;
 }
 
+/// How far back a run looks for one of its texture to join.
+constexpr std::size_t kMostRunsPassed = 32;
+
 class Batcher {
  public:
   Batcher(const DrawList& list, const Viewport& viewport, PictureCache& pictures,
           GlyphAtlas& glyphs)
       : list(list), viewport(viewport), pictures(pictures), glyphs(glyphs) {
-    batches.vertices.reserve(list.vertices.size());
+    raw.reserve(list.vertices.size());
   }
 
   void operator()(const Triangles& triangles) {
-    if (const auto run = RunOf(triangles)) Append(*run);
+    if (auto run = RunOf(triangles)) Append(std::move(*run));
   }
 
   void operator()(const Glyph& glyph) {
@@ -54,32 +58,72 @@ class Batcher {
         glyphs.Find(glyph.font, glyph.character, emPixels, glyph.outline / glyph.size);
     if (!page) return;
 
-    Append({.texture = page, .first = VertexCount(), .count = 6});
+    const int first = VertexCount();
     for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
       Add({glyph.pen.Point((box.min + box.Size() * corner) * glyph.size),
            uv.min + uv.Size() * Vec2{corner.x, 1 - corner.y}, glyph.color});
     }
+    Append(Made({.texture = page}, first));
   }
 
-  void operator()(const BeginClip& clip) {
-    batches.steps.emplace_back(Batches::Mask{InPixels(clip.area)});
-  }
+  void operator()(const BeginClip& clip) { Open({InPixels(clip.area)}); }
 
   void operator()(const BeginMask& mask) {
-    Batches::Mask made{InPixels(mask.bounds)};
+    Mask made{InPixels(mask.bounds)};
     for (const Triangles& shape : mask.shapes) {
-      if (const auto run = RunOf(shape)) made.shapes.push_back(*run);
+      if (auto run = RunOf(shape)) made.shapes.push_back(std::move(*run));
     }
     if (made.shapes.empty()) made.area = {};
-    batches.steps.emplace_back(std::move(made));
+    Open(std::move(made));
   }
 
-  void operator()(EndMask end) { batches.steps.emplace_back(end); }
+  void operator()(EndMask end) {
+    steps.emplace_back(end);
+    scopeStart = steps.size();
+  }
 
-  Batches batches;
+  /// The runs with their vertices in the order they are drawn.
+  Batches Finish() {
+    Batches batches;
+    batches.vertices.reserve(raw.size());
+    const auto flat = [&](const Run& run) {
+      Batches::Run made = run.run;
+      made.first = static_cast<int>(batches.vertices.size());
+      for (const auto& [first, count] : run.spans) {
+        batches.vertices.insert(batches.vertices.end(), raw.begin() + first,
+                                raw.begin() + first + count);
+      }
+      made.count = static_cast<int>(batches.vertices.size()) - made.first;
+      return made;
+    };
+    batches.steps.reserve(steps.size());
+    for (const Step& step : steps) {
+      if (const auto* run = std::get_if<Run>(&step)) {
+        batches.steps.emplace_back(flat(*run));
+      } else if (const auto* mask = std::get_if<Mask>(&step)) {
+        Batches::Mask made{mask->area};
+        for (const Run& shape : mask->shapes) made.shapes.push_back(flat(shape));
+        batches.steps.emplace_back(std::move(made));
+      } else {
+        batches.steps.emplace_back(engine::EndMask{});
+      }
+    }
+    return batches;
+  }
 
  private:
-  int VertexCount() const { return static_cast<int>(batches.vertices.size()); }
+  /// The spans of the raw vertices that a run draws, in order.
+  struct Run {
+    Batches::Run run;
+    std::vector<std::pair<int, int>> spans;
+  };
+  struct Mask {
+    SDL_Rect area;
+    std::vector<Run> shapes;
+  };
+  using Step = std::variant<Run, Mask, EndMask>;
+
+  int VertexCount() const { return static_cast<int>(raw.size()); }
 
   SDL_Rect InPixels(Rect area) const {
     return WholePixels({viewport.toPixels.Point({area.min.x, area.max.y}),
@@ -88,42 +132,66 @@ class Batcher {
 
   void Add(const Vertex& vertex) {
     const Vec2 pixel = viewport.toPixels.Point(vertex.position);
-    batches.vertices.push_back(
-        {{pixel.x, pixel.y},
-         Premultiplied(vertex.color),
-         {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
+    raw.push_back({{pixel.x, pixel.y},
+                   Premultiplied(vertex.color),
+                   {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
   }
 
-  std::optional<Batches::Run> RunOf(const Triangles& triangles) {
+  /// The run of the vertices added since the first.
+  Run Made(Batches::Run run, int first) const {
+    Vec2 low{raw[first].position.x, raw[first].position.y}, high = low;
+    for (int i = first; i < VertexCount(); ++i) {
+      low = {std::min(low.x, raw[i].position.x), std::min(low.y, raw[i].position.y)};
+      high = {std::max(high.x, raw[i].position.x), std::max(high.y, raw[i].position.y)};
+    }
+    run.bounds = TouchedPixels(low, high);
+    return {run, {{first, VertexCount() - first}}};
+  }
+
+  std::optional<Run> RunOf(const Triangles& triangles) {
     const auto vertices = std::span(list.vertices).subspan(triangles.first, triangles.count);
     if (vertices.empty()) return {};
     Batches::Run run{
-        .isOpaque = std::ranges::all_of(vertices, [](const Vertex& v) { return v.color.a >= 1; }),
-        .first = VertexCount(),
-        .count = static_cast<int>(vertices.size())};
+        .isOpaque = std::ranges::all_of(vertices, [](const Vertex& v) { return v.color.a >= 1; })};
     if (triangles.sprite) {
       const float pixelArea = WholePictureArea(vertices) * -viewport.toPixels.Determinant();
       run.texture = pictures.Find(triangles.sprite, pixelArea);
       if (!run.texture) return {};
       run.isOpaque = run.isOpaque && IsOpaquePicture(triangles.sprite->encoded);
     }
+    const int first = VertexCount();
     for (const Vertex& vertex : vertices) Add(vertex);
-    return run;
+    return Made(run, first);
   }
 
-  void Append(const Batches::Run& run) {
-    auto* last = batches.steps.empty() ? nullptr : std::get_if<Batches::Run>(&batches.steps.back());
-    if (last && last->texture == run.texture && last->isOpaque == run.isOpaque) {
-      last->count += run.count;
-    } else {
-      batches.steps.emplace_back(run);
+  void Open(Mask mask) {
+    steps.emplace_back(std::move(mask));
+    scopeStart = steps.size();
+  }
+
+  /// Joins the latest run of its kind in the scope that it can be drawn with, or else goes last.
+  void Append(Run run) {
+    for (std::size_t at = steps.size(), passed = 0; at > scopeStart && passed < kMostRunsPassed;
+         ++passed) {
+      Run& other = std::get<Run>(steps[--at]);
+      if (other.run.texture == run.run.texture && other.run.isOpaque == run.run.isOpaque) {
+        SDL_UnionRect(&other.run.bounds, &run.run.bounds, &other.run.bounds);
+        other.spans.insert(other.spans.end(), run.spans.begin(), run.spans.end());
+        return;
+      }
+      if (SDL_HasIntersection(&other.run.bounds, &run.run.bounds)) break;
     }
+    steps.emplace_back(std::move(run));
   }
 
   const DrawList& list;
   const Viewport& viewport;
   PictureCache& pictures;
   GlyphAtlas& glyphs;
+  std::vector<SDL_Vertex> raw;
+  std::vector<Step> steps;
+  /// The first step within the innermost clip or mask.
+  std::size_t scopeStart = 0;
 };
 
 }  // namespace
@@ -135,7 +203,7 @@ Batches MakeBatches(const DrawList& list, const Viewport& viewport, PictureCache
   for (std::size_t index = 0; index < list.commands.size(); ++index) {
     if (!unseen[index]) std::visit(batcher, list.commands[index]);
   }
-  return std::move(batcher.batches);
+  return batcher.Finish();
 }
 
 SDL_Rect WholePixels(Rect area) {
@@ -145,6 +213,13 @@ SDL_Rect WholePixels(Rect area) {
   };
   const int left = whole(area.min.x), top = whole(area.min.y);
   return {left, top, whole(area.max.x) - left, whole(area.max.y) - top};
+}
+
+SDL_Rect TouchedPixels(Vec2 low, Vec2 high) {
+  constexpr float kFar = 1e6f;
+  const auto whole = [=](float x) { return static_cast<int>(std::clamp(x, -kFar, kFar)); };
+  const int left = whole(std::floor(low.x)) - 1, top = whole(std::floor(low.y)) - 1;
+  return {left, top, whole(std::ceil(high.x)) + 1 - left, whole(std::ceil(high.y)) + 1 - top};
 }
 
 }  // namespace platform

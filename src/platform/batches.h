@@ -13,6 +13,9 @@ class GlyphAtlas;
 class PictureCache;
 
 /// A frame as the card takes it: in pixels, with as few changes of texture as its order allows.
+/// Within a clip or a mask, a run of one texture takes in a later one of the same texture when
+/// nothing drawn between them touches the later one's pixels, so that the order of what does
+/// overlap holds.
 struct Batches {
   struct Run {
     SDL_Texture* texture = nullptr;
@@ -20,6 +23,8 @@ struct Batches {
     bool isOpaque = false;
     int first = 0;
     int count = 0;
+    /// Holds every pixel that its triangles can touch.
+    SDL_Rect bounds{};
   };
 
   /// Without shapes it is a plain clip.
@@ -38,5 +43,9 @@ Batches MakeBatches(const engine::DrawList& list, const Viewport& viewport, Pict
 
 /// The pixels whose centres lie in an area that is given in pixels.
 SDL_Rect WholePixels(engine::Rect area);
+
+/// Every pixel that a triangle within these corners can touch, with one to spare all round for
+/// what rounding the card may do.
+SDL_Rect TouchedPixels(engine::Vec2 low, engine::Vec2 high);
 
 }  // namespace platform

@@ -52,7 +52,7 @@ void Compositor::Take(const Batches::Run& run) {
 }
 
 void Compositor::Draw(const Batches::Run& run, SDL_BlendMode blend) {
-  if (SDL_RectEmpty(&scopes.back().clip)) return;
+  if (!SDL_HasIntersection(&run.bounds, &scopes.back().clip)) return;
   if (run.texture) {
     SDL_SetTextureBlendMode(run.texture, blend);
   } else {
@@ -93,8 +93,9 @@ void Compositor::Take(const Batches::Mask& mask) {
 void Compositor::Take(engine::EndMask) {
   const Scope ended = scopes.back();
   if (ended.shapes && TileTheWhole(*ended.shapes, ended.clip)) {
-    // Each pixel is under one shape at most, so the shapes cut the layer directly.
-    for (const Batches::Run& shape : *ended.shapes) Draw(shape, KeepInside());
+    // Each pixel is under one shape at most, so the shapes cut the layer directly, in any order:
+    // those of one picture together.
+    CutByTexture(*ended.shapes, ended.clip);
   } else if (ended.shapes) {
     SDL_Texture* stencil = AimAtClearLayer(ended.layersInUse, ended.clip);
     for (const Batches::Run& shape : *ended.shapes) Take(shape);
@@ -109,6 +110,24 @@ void Compositor::Take(engine::EndMask) {
     Lay(ended.drawnBefore, ended.clip, Over());
   } else if (ended.shapes) {
     Lay(ended.target, ended.clip, Over());
+  }
+}
+
+void Compositor::CutByTexture(const std::vector<Batches::Run>& shapes, const SDL_Rect& clip) {
+  std::vector<SDL_Texture*> done;
+  for (const Batches::Run& first : shapes) {
+    if (std::ranges::find(done, first.texture) != done.end()) continue;
+    done.push_back(first.texture);
+    together.clear();
+    for (const Batches::Run& shape : shapes) {
+      if (shape.texture != first.texture || !SDL_HasIntersection(&shape.bounds, &clip)) continue;
+      const SDL_Vertex* corners = &batches->vertices[shape.first];
+      together.insert(together.end(), corners, corners + shape.count);
+    }
+    if (together.empty()) continue;
+    SDL_SetTextureBlendMode(first.texture, KeepInside());
+    SDL_RenderGeometry(gpu, first.texture, together.data(), static_cast<int>(together.size()),
+                       nullptr, 0);
   }
 }
 

@@ -46,6 +46,8 @@ class Compositor {
   void Draw(const Batches::Run& run, SDL_BlendMode blend);
   /// Whether the shapes are upright rectangles side by side that fill the whole area between them.
   bool TileTheWhole(const std::vector<Batches::Run>& shapes, const SDL_Rect& area) const;
+  /// Cuts the layer by shapes that lie side by side, one call for each texture.
+  void CutByTexture(const std::vector<Batches::Run>& shapes, const SDL_Rect& clip);
   /// The layer that keeps the area until the frame is drawn, sharing one with areas apart from it.
   std::optional<std::size_t> KeepLayerFor(const SDL_Rect& area);
 
@@ -64,6 +66,7 @@ class Compositor {
   /// For each mask on the frame with shapes, in order, its layer if the first pass drew it.
   std::vector<SDL_Texture*> drawnFirst;
   std::size_t nextDrawnFirst = 0;
+  std::vector<SDL_Vertex> together;
 };
 
 }  // namespace platform

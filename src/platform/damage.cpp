@@ -12,9 +12,6 @@ namespace {
 
 using namespace engine;
 
-/// Beyond the pixels whose centres a triangle holds, for what rounding the card may do.
-constexpr int kMargin = 1;
-
 SDL_Rect Overlap(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect both{};
   return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
@@ -66,12 +63,7 @@ class Footprinter {
 
  private:
   SDL_Rect Within(Vec2 low, Vec2 high) const {
-    constexpr float kFar = 1e6f;
-    const auto whole = [=](float x) { return static_cast<int>(std::clamp(x, -kFar, kFar)); };
-    const int left = whole(std::floor(low.x)) - kMargin, top = whole(std::floor(low.y)) - kMargin;
-    const SDL_Rect touched{left, top, whole(std::ceil(high.x)) + kMargin - left,
-                           whole(std::ceil(high.y)) + kMargin - top};
-    return Overlap(touched, scopes.back());
+    return Overlap(TouchedPixels(low, high), scopes.back());
   }
 
   SDL_Rect Open(Rect area) {
