@@ -28,8 +28,9 @@ class Lift final : public Component {
   void ReadySE();
   /// Back to no layer shown, at once.
   void Restore();
-  /// The tap.
+  /// The tap. Another is let fall until this one has been shown.
   void LiftAnim();
+  bool IsFading() const { return fade.IsPlaying(); }
 
  private:
   void WhenStarted() override;

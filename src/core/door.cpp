@@ -92,8 +92,9 @@ void Door::SwingOpen() {
   doorImage->sprite = openSprite;
   ShowContents();
   AppearParticle();
-  swing =
-      Animate(FadeIn(doorCanvas, duration).Linear()).OnComplete([this] { SwitchTouches(true); });
+  // What it opens on is there to be tapped as soon as the door moves.
+  SwitchTouches(true);
+  swing = Animate(FadeIn(doorCanvas, duration).Linear());
 }
 
 void Door::SwingShut() {

@@ -40,8 +40,9 @@ class Door final : public Component {
   /// At once and without a sound.
   void Open();
   void Close();
-  /// The player's tap.
+  /// The player's tap. Another is let fall until this one has been shown.
   void OpenClose();
+  bool IsSwinging() const { return swing.IsPlaying(); }
   void AppearParticle();
   /// Refreshes the debug look of the regions behind it.
   void DebugTouches() const;

@@ -13,6 +13,7 @@ namespace {
 struct Fade {
   Ref<Canvas> fadeCanvas;
   Ref<Image> fadeImage;
+  Ref<HitTester> blocker;
   float alpha = 0;
   bool isFadeIn = false;
   bool isFadeOut = false;
@@ -21,6 +22,9 @@ struct Fade {
 };
 
 Static<Fade> fade;
+
+/// A scene fading in takes taps once it shows through more than the white does.
+constexpr float kSeenThrough = 0.5f;
 
 }  // namespace
 
@@ -32,7 +36,7 @@ void FadeManager::Init() {
   fade->fadeCanvas = overlay->Add<Canvas>();
   fade->fadeCanvas->overlay = true;
   fade->fadeCanvas->order = 100;
-  overlay->Add<HitTester>();
+  fade->blocker = overlay->Add<HitTester>();
   overlay->Add<FadeManager>();
 
   const auto sheet = overlay->AddChild("ImageFade");
@@ -43,6 +47,7 @@ void FadeManager::Init() {
 void FadeManager::FadeIn(float seconds) {
   if (!fade->fadeImage) Init();
   fade->fadeImage->color = kWhite;
+  fade->blocker->SetEnabled(true);
   fade->isFadeIn = true;
   fade->fadeTime = seconds;
 }
@@ -61,6 +66,7 @@ void FadeManager::StartFadeOut(float seconds) {
   if (!fade->fadeImage) Init();
   fade->fadeImage->color = kClearWhite;
   fade->fadeCanvas->SetEnabled(true);
+  fade->blocker->SetEnabled(true);
   fade->isFadeOut = true;
   fade->fadeTime = seconds;
 }
@@ -71,6 +77,7 @@ void FadeManager::EachFrame() {
 
   if (fade->isFadeIn) {
     fade->alpha -= change;
+    fade->blocker->SetEnabled(fade->alpha >= kSeenThrough);
     if (fade->alpha <= kInstant) {
       fade->isFadeIn = false;
       fade->alpha = 0;

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Every change of scene goes through white. The overlay takes all taps while a fade runs.
+/// Every change of scene goes through white. The overlay takes all taps while the old scene fades
+/// out, and those of a new one fading in until the scene shows through.
 class FadeManager final : public Component {
  public:
   static void FadeIn(float seconds);

@@ -1,5 +1,6 @@
 #include "core/register.h"
 
+#include "core/busy_sign.h"
 #include "core/debug_manager.h"
 #include "core/door.h"
 #include "core/fade_manager.h"
@@ -32,6 +33,7 @@ void RegisterManagers(Registry& registry) {
   registry.Add<LocalizeText>("LocalizeText");
   registry.Add<FadeManager>("FadeManager");
   registry.Add<Obstruct>("Obstruct");
+  registry.Add<BusySign>("BusySign");
   registry.Add<SoundManager>("SoundManager");
   registry.Add<UISoundPlayer>("UISoundPlayer").Offers("PlaySound", &UISoundPlayer::PlaySound);
 }

@@ -9,6 +9,7 @@
 #include "core/mini_game_manager.h"
 #include "core/save_data.h"
 #include "core/scene_names.h"
+#include "core/touch_manager.h"
 #include "shell/clear_scene_manager.h"
 #include "shell/crown.h"
 
@@ -154,6 +155,7 @@ void SaveManager::SetEnableFlag(float enableFlagID) {
   }
   Save();
   if (!startsMiniGame) RefreshSnapshot();
+  TouchManager::FollowFlags();
 }
 
 void SaveManager::SaveItemData(const List<Item>& itemData) const {

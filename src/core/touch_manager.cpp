@@ -86,6 +86,14 @@ void TouchManager::Disappear() {
   if (CheckRemoveFlagIDs()) SwitchTaps(Object(), false);
 }
 
+void TouchManager::FollowFlags() {
+  for (const auto& root : TheWorld().Roots()) {
+    for (const auto& region : root->AllInTree<TouchManager>()) {
+      if (region->IsRunning()) region->EachFrame();
+    }
+  }
+}
+
 void TouchManager::OnClickObj() {
   LogTheTap();
   if (useItem) {

@@ -52,6 +52,9 @@ class TouchManager final : public Component {
   bool CheckRemoveFlagIDs() const;
   void Appear();
   void Disappear();
+  /// Every running region takes or lets by taps as the flags now say, rather than from the next
+  /// frame on: a tap that comes in the meantime would be lost.
+  static void FollowFlags();
 
   /// Makes it invisible, or with the debug switch on, tints and labels it by its flags.
   void DebugTouch();

@@ -63,6 +63,8 @@ class Answer : public Component {
   void ReadySE();
   void ReadyInputAnim();
 
+  /// The last press is still being shown, and the next would be let fall.
+  virtual bool IsShowingAPress() const { return !animEnd; }
   /// What the player presses, in the order of their numbers.
   virtual List<Ref<SceneObject>> Buttons() const { return ChildrenOf("Buttons"); }
   bool IsSolved() const;

@@ -34,6 +34,10 @@ class CloudInput final : public Answer {
   /// Adds one step of the solution to the hint screen's replay.
   void ReadyAnswerAnim(int step, int pick, Sequence& sequence);
   List<Ref<SceneObject>> Buttons() const override { return clouds; }
+  /// Shut clouds take no pick, but they show nothing that could be tapped either.
+  bool IsShowingAPress() const override {
+    return pendingOpening.IsPlaying() || cloudAnim.IsPlaying() || pickAnim.IsPlaying();
+  }
 
   void Describe(Fields& fields) override;
   void Validate(Complaints& complaints) const override;

@@ -93,9 +93,16 @@ void TitleAnimation::StartButtonAnim() {
   const auto invitation = objects[0]->Get<Text>();
   if (!invitation) return LogWarning("{}: objects[0] holds no text component", Path());
 
+  // Nothing invites a tap before one is taken: a group over the whole button keeps it out of
+  // sight until then.
+  const auto group = Object().Get<CanvasGroup>();
+  if (group) group->alpha = 0;
   seq = StartingIn(2);
   seq.Then(FadeIn(invitation, 1.2f)).RepeatForever(Loop::Yoyo);
-  CallAfter(2, [touchArea = images[0]] { touchArea->takesHits = true; });
+  CallAfter(2, [this, touchArea = images[0], group] {
+    touchArea->takesHits = true;
+    if (group) Animate(FadeIn(group, 0.3f));
+  });
 }
 
 void TitleAnimation::StoreButtonAnim() {

@@ -127,7 +127,7 @@ TEST_F(Doors, ToggleOnceForADoubleTap) {
   EXPECT_FALSE(Sparkles());
 
   Tap("chest");
-  EXPECT_FALSE(CanTap("handle")) << "not until it has opened";
+  EXPECT_TRUE(CanTap("handle")) << "what is behind it, as soon as it opens";
   Play("tap handle; expect hidden 12/handle; expect shown chestOpen");
 }
 

@@ -116,6 +116,14 @@ Vec2 MiddleOf(const SceneObject& target) {
   return target.ToWorld().Point((visual ? visual->Area() : target.Bounds()).Centre());
 }
 
+bool IsBehindAnotherControl(SceneObject& target) {
+  SceneObject& pressed = PressedPartOf(target);
+  const auto hits = TheScreen().HitsAt(MiddleOf(pressed));
+  if (hits.empty() || IsWithin(hits.front(), pressed)) return false;
+  const auto handler = hits.front()->Nearest<PointerTarget>();
+  return handler && !IsDisabled(handler->Object());
+}
+
 std::string WhyUnreachable(SceneObject& target) {
   const std::string path = target.Path();
   for (Ref<SceneObject> above = &target; above; above = above->Parent()) {

@@ -19,6 +19,9 @@ std::optional<engine::Vec2> AimAt(engine::SceneObject& target);
 /// The middle of what the target shows, whether or not it can be hit there.
 engine::Vec2 MiddleOf(const engine::SceneObject& target);
 
+/// Whether its middle lies under something else that takes the tap there, as a dialog over a view.
+bool IsBehindAnotherControl(engine::SceneObject& target);
+
 /// Why AimAt finds nothing: "CanvasGame/12/lid is covered by Obstruct/Panel".
 std::string WhyUnreachable(engine::SceneObject& target);
 

@@ -49,10 +49,61 @@ Ref<SceneObject> OnlyOne(const Objects& objects, std::string_view name) {
   return objects.front();
 }
 
+bool IsFadedOutAbove(const Ref<SceneObject>& object) {
+  for (auto above = object; above; above = above->Parent()) {
+    const auto group = above->Get<CanvasGroup>();
+    if (group && group->IsEnabled() && group->alpha <= kFaintest) return true;
+  }
+  return false;
+}
+
+bool IsSeen(const Ref<SceneObject>& object) {
+  if (!object->IsActive()) return false;
+  const auto graphic = object->Get<Graphic>();
+  if (graphic && !(graphic->IsEnabled() && graphic->color.a > kFaintest)) return false;
+  return !IsFadedOutAbove(object);
+}
+
+/// Where a player looks for it: a clear region counts as soon as what it lies on can be seen.
+bool IsInSight(const Ref<SceneObject>& object) {
+  return object->IsActive() && !IsFadedOutAbove(object);
+}
+
+/// Why none of the candidates can be tapped, for the likeliest few.
+std::string WhyNoneIsReached(Objects fitting, std::string_view name) {
+  if (fitting.empty()) OnlyOne(fitting, name);
+  std::ranges::stable_partition(fitting, [](const auto& object) { return object->IsActive(); });
+  std::string reasons;
+  for (std::size_t i = 0; i < std::min<std::size_t>(fitting.size(), 3); ++i) {
+    reasons += (i > 0 ? "; " : "") + WhyUnreachable(*fitting[i]);
+  }
+  return reasons;
+}
+
 /// Steps until one of the candidates can be reached. They are asked for anew, as objects come and
-/// go.
-Ref<SceneObject> AwaitTarget(Session& session, std::string_view name,
+/// go. A blind player waits only for the game to be idle, and then either reaches one or loses
+/// the tap.
+Ref<SceneObject> AwaitTarget(Player& player, std::string_view name,
                              const std::function<Objects()>& candidates) {
+  if (player.blind) {
+    const auto wouldBeLost = [](const Ref<SceneObject>& object) {
+      return IsInSight(object) && !IsBehindAnotherControl(*object);
+    };
+    for (float waited = 0; waited < kPatienceSeconds; waited += kFrameSeconds) {
+      if (player.IsIdle()) {
+        const Objects fitting = candidates();
+        if (const Objects reached = Reachable(fitting); !reached.empty()) {
+          return OnlyOne(Closest(reached, name), name);
+        }
+        if (std::ranges::any_of(fitting, wouldBeLost)) {
+          throw Failure(fmt::format("a tap on \"{}\" once the game is idle would be lost: {}", name,
+                                    WhyNoneIsReached(fitting, name)));
+        }
+      }
+      player.Step();
+    }
+    throw Failure(fmt::format("\"{}\" never came into sight", name));
+  }
   for (float waited = 0; waited < kPatienceSeconds; waited += kFramesBetweenAims * kFrameSeconds) {
     const Objects fitting = candidates();
     if (const Objects reached = Reachable(fitting); !reached.empty()) {
@@ -61,17 +112,9 @@ Ref<SceneObject> AwaitTarget(Session& session, std::string_view name,
     if (const Objects likeliest = PreferActive(fitting); likeliest.size() == 1) {
       BringIntoView(*likeliest.front());
     }
-    session.Step(kFramesBetweenAims);
+    player.Step(kFramesBetweenAims);
   }
-
-  Objects fitting = candidates();
-  if (fitting.empty()) OnlyOne(fitting, name);
-  std::ranges::stable_partition(fitting, [](const auto& object) { return object->IsActive(); });
-  std::string reasons;
-  for (std::size_t i = 0; i < std::min<std::size_t>(fitting.size(), 3); ++i) {
-    reasons += (i > 0 ? "; " : "") + WhyUnreachable(*fitting[i]);
-  }
-  throw Failure(fmt::format("cannot tap \"{}\": {}", name, reasons));
+  throw Failure(fmt::format("cannot tap \"{}\": {}", name, WhyNoneIsReached(candidates(), name)));
 }
 
 /// A picture that the kit gave a region of its own waits for that, whatever else lies there.
@@ -79,17 +122,6 @@ Objects TapTargets(std::string_view name) {
   Objects targets = Matches(name);
   std::ranges::copy(Matches(fmt::format("{}Touch", name)), std::back_inserter(targets));
   return targets;
-}
-
-bool IsSeen(const Ref<SceneObject>& object) {
-  if (!object->IsActive()) return false;
-  const auto graphic = object->Get<Graphic>();
-  if (graphic && !(graphic->IsEnabled() && graphic->color.a > kFaintest)) return false;
-  for (auto above = object; above; above = above->Parent()) {
-    const auto group = above->Get<CanvasGroup>();
-    if (group && group->IsEnabled() && group->alpha <= kFaintest) return false;
-  }
-  return true;
 }
 
 }  // namespace

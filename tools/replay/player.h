@@ -20,9 +20,13 @@ namespace replay {
 /// path after a `/`. Where several fit, the one that is active, or that can be tapped, is meant.
 class Player : public Session {
  public:
+  /// Plays as one who sees only the screen: each tap waits until the game is idle and then goes
+  /// at once, failing where it would fall on nothing that takes it.
+  bool blind = false;
+
   /// Starts in the stage's game scene, and waits until it can be played. Restart returns there.
   void OpenStage(const std::string& stage);
-  /// No input lock is up, no fade is running and no press awaits its check.
+  /// A tap on anything that can be seen would be taken, and no press awaits its check.
   bool IsIdle() const;
   void WaitUntilIdle();
   /// Until the scene is there and has faded in.

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "core/busy.h"
 #include "core/fade_manager.h"
 #include "core/item_box.h"
-#include "core/obstruct.h"
 #include "core/room.h"
 #include "core/save_manager.h"
 #include "core/scene_names.h"
@@ -64,13 +64,17 @@ void Player::OpenStage(const std::string& stage) {
   WaitUntilIdle();
 }
 
-bool Player::IsIdle() const {
-  return !FadeManager::IsFadingIn() && !FadeManager::IsFadingOut() &&
-         !(Obstruct::instance && Obstruct::instance->IsUp()) && !IsAnyPressUnchecked();
-}
+bool Player::IsIdle() const { return !IsBusy() && !IsAnyPressUnchecked(); }
 
 void Player::WaitUntilIdle() {
-  WaitUntil([this] { return IsIdle(); }, "the input lock to lift and the fade to end");
+  try {
+    WaitUntil([this] { return IsIdle(); }, "the game to be idle");
+  } catch (const Failure&) {
+    const std::string busy = BusyWith();
+    throw Failure(fmt::format("waited in vain for {}", busy.empty()
+                                                           ? "a press to be checked"
+                                                           : busy + " to take taps again"));
+  }
 }
 
 void Player::WaitForScene(std::string_view scene) {
@@ -96,7 +100,7 @@ void Player::Inspect(std::string_view item) {
 void Player::TapInTurn(SceneObject& object) {
   const Ref target = &object;
   const Ref<Answer> puzzle = object.Nearest<Answer>();
-  for (float waited = 0; puzzle && !puzzle->animEnd && waited < kLongestPressSeconds;
+  for (float waited = 0; !blind && puzzle && !puzzle->animEnd && waited < kLongestPressSeconds;
        waited += kFrameSeconds) {
     Step();
   }

@@ -132,6 +132,7 @@ const std::map<std::string, Verb> kVerbsOfAnyTime = {
     {"solo", {1, 1, [](Run& r, const Words& w) { r.player.options.soloStage = w[0]; }}},
     {"no-ads", {0, 0, [](Run& r, const Words&) { r.player.options.noAds = true; }}},
     {"debug", {0, 0, [](Run& r, const Words&) { r.player.options.debug = true; }}},
+    {"blind", {0, 0, [](Run& r, const Words&) { r.player.blind = true; }}},
     {"store", {0, 1, [](Run& r, const Words& w) { r.player.options.store = w.empty() ? "" : w[0]; }}},
     {"content", {1, 1, [](Run& r, const Words& w) { r.player.options.contentFolder = w[0]; }}},
     {"start", {0, 1, Start}},

@@ -1,0 +1,70 @@
+// Whatever lets a tap fall for a while is asked here, so that the game can look busy for as long
+// as it does, and a replay knows when a tap would be taken.
+
+#include "core/busy.h"
+
+#include <algorithm>
+
+#include "actions/lift.h"
+#include "core/door.h"
+#include "core/fade_manager.h"
+#include "core/obstruct.h"
+#include "puzzles/answer.h"
+
+namespace game {
+namespace {
+
+bool IsFading() { return FadeManager::IsFadingIn() || FadeManager::IsFadingOut(); }
+
+bool IsLocked() { return Obstruct::instance && Obstruct::instance->IsUp(); }
+
+/// A press still showing itself, on a puzzle that takes the next only afterwards.
+bool IsShowingAPress(const Answer& puzzle) {
+  return puzzle.IsRunning() && puzzle.IsShowingAPress();
+}
+
+bool IsShowingATap(const Door& door) { return door.IsRunning() && door.IsSwinging(); }
+
+bool IsShowingATap(const Lift& lift) { return lift.IsRunning() && lift.IsFading(); }
+
+template <class T>
+std::string FirstInScene(const auto& busy) {
+  for (const auto& root : TheWorld().Roots()) {
+    for (const auto& each : root->template AllInTree<T>()) {
+      if (busy(*each)) return each->Path();
+    }
+  }
+  return {};
+}
+
+bool IsAbove(const SceneObject& top, Ref<SceneObject> object) {
+  for (; object; object = object->Parent()) {
+    if (object.Get() == &top) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string BusyWith() {
+  if (IsFading()) return "the fade between scenes";
+  if (IsLocked()) return "the input lock";
+  std::string busy =
+      FirstInScene<Answer>([](const Answer& puzzle) { return IsShowingAPress(puzzle); });
+  if (busy.empty()) busy = FirstInScene<Door>([](const Door& door) { return IsShowingATap(door); });
+  if (busy.empty()) busy = FirstInScene<Lift>([](const Lift& lift) { return IsShowingATap(lift); });
+  return busy;
+}
+
+bool IgnoresTapOn(SceneObject& hit) {
+  if (IsFading() && hit.Nearest<FadeManager>()) return true;
+  if (IsLocked() && IsAbove(*Obstruct::instance->obstructPanel, &hit)) return true;
+  if (const auto door = hit.Get<Door>(); door && IsShowingATap(*door)) return true;
+  if (const auto lift = hit.Get<Lift>(); lift && IsShowingATap(*lift)) return true;
+  const auto puzzle = hit.Nearest<Answer>();
+  if (!puzzle || !IsShowingAPress(*puzzle)) return false;
+  const auto buttons = puzzle->Buttons();
+  return std::ranges::any_of(buttons, [&](const auto& button) { return IsAbove(*button, &hit); });
+}
+
+}  // namespace game

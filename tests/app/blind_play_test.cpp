@@ -1,0 +1,110 @@
+#include <optional>
+
+#include "core/busy.h"
+#include "engine/ui/image.h"
+#include "puzzles/answer.h"
+#include "support/stage_play.h"
+
+namespace game {
+namespace {
+
+/// One who sees only the screen waits for the game to be idle, and then taps what is there.
+class BlindPlay : public StagePlay {
+ protected:
+  /// Plays the stage's walkthrough up to the first line that starts with `line`, with sight.
+  void PlayUpTo(const std::string& stage, std::string_view line) {
+    const auto all = ShippedWalkthroughs();
+    const auto walkthrough = std::ranges::find(all, stage, &Walkthrough::stage);
+    ASSERT_NE(walkthrough, all.end());
+    BeginAfresh();
+    for (const auto& each : replay::SplitScript(walkthrough->script, stage)) {
+      if (Quoted(each.words).starts_with(line)) return;
+      Play(Quoted(each.words));
+    }
+    FAIL() << stage << "'s walkthrough has no line " << line;
+  }
+
+  /// The white of a fade between scenes, if one is on the screen.
+  std::optional<float> FadeWhite() const {
+    const auto fade = TheWorld().Find("CanvasFade");
+    if (!fade || !fade->IsActive()) return {};
+    return fade->Child("ImageFade")->Need<Image>()->color.a;
+  }
+};
+
+TEST_F(BlindPlay, LosesNoTapOnTheWayToAnyGoldCrown) {
+  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) {
+    SCOPED_TRACE(walkthrough.stage);
+    BeginAfresh();
+    blind = true;
+    try {
+      Play(walkthrough.script);
+    } catch (const replay::Failure& failure) {
+      ADD_FAILURE() << failure.what();
+      continue;
+    }
+    EXPECT_EQ(Crown(walkthrough.stage), "Gold");
+  }
+}
+
+/// Where taps were once lost: behind a door or a lid that had just opened, and to a press made
+/// while the last one was still being shown.
+TEST_F(BlindPlay, TakesTheTapsThatWereOnceLost) {
+  const struct {
+    const char* stage;
+    const char* line;
+    const char* then;
+  } cases[] = {
+      {"Pool", "tap towel", "tap towel ringGrab; expect item ring"},
+      {"Pool", "press 41", "press 41 10110; expect done valve"},
+      {"Pool", "press 42", "press 42 01001; expect done snooze"},
+      {"Chapel", "tap vestry crank", "tap vestry crank; expect item crank"},
+      {"Chapel", "tap vestry 31", "tap vestry 31; expect view 31"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    blind = false;
+    PlayUpTo(c.stage, c.line);
+    blind = true;
+    try {
+      Play(c.then);
+    } catch (const replay::Failure& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+  }
+}
+
+/// A dialog that comes with a new scene takes taps as soon as the scene shows through the white.
+TEST_F(BlindPlay, DialogsTakeTapsOnceTheyShowThroughTheFade) {
+  BeginAfresh();
+  options.soloStage = "Park";
+  const char* dialogs[] = {"AdLayer/ConsentForm/Panel/Accept", "TapStart", "GoalButton"};
+  Start();
+  for (const char* dialog : dialogs) {
+    SCOPED_TRACE(dialog);
+    WaitUntil([&] { return IsShown(dialog) && FadeWhite().value_or(0) < 0.5f; }, dialog);
+    EXPECT_TRUE(CanTap(dialog)) << "shown with the fade at " << FadeWhite().value_or(0);
+    Tap(dialog);
+  }
+  Play("expect hidden Guide/Goal");
+}
+
+/// A tap that the game lets go shows it is busy there, for as long as it is.
+TEST_F(BlindPlay, ATapLetGoShowsTheGameBusy) {
+  PlayUpTo("Pool", "press 41");
+  WaitUntilIdle();
+  SceneObject& turn = *Puzzle("41")->Buttons().at(1);
+  Tap(turn);
+  ASSERT_TRUE(IsBusy()) << "the wheel turns";
+  Tap(turn);
+  EXPECT_TRUE(IsShown("Busy/Sign")) << "the second turn waits for the first";
+  WaitUntilIdle();
+  Play("wait 1; expect hidden Busy/Sign");
+
+  Tap(turn);
+  Wait(0.1f);
+  EXPECT_FALSE(IsShown("Busy/Sign")) << "a turn that is taken";
+}
+
+}  // namespace
+}  // namespace game
