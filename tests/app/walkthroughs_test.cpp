@@ -145,9 +145,7 @@ const std::map<std::string, std::set<std::string>> kNotShownOnTheWallYet = {
      {"takeMemo", "unlockTansu", "takeTeaser", "takeFue", "musicians", "takeOdairi"}},
     {"Matsuri", {"launch", "loadGun", "syateki"}},
     {"Park", {"pourSoap", "bubbles", "hoops", "lightHole", "takeNeedle"}},
-    {"Pool",
-     {"fountain", "takeSpoke", "gauges", "takeWheel", "snooze", "takePumpKey", "valve", "water",
-      "takeRing", "setRing", "taps", "grille"}},
+    {"Pool", {"snooze", "takePumpKey", "valve", "water", "takeRing", "setRing", "taps", "grille"}},
 };
 
 /// A step done in a close-up, the wall that the close-up belongs to, and the line that did it.
