@@ -12,6 +12,7 @@
 #include <ranges>
 #include <set>
 
+#include "core/item_dialog.h"
 #include "core/save_manager.h"
 #include "core/scene_names.h"
 #include "puzzles/answer.h"
@@ -131,6 +132,169 @@ TEST_F(Walkthroughs, ShowEveryHintOfEveryStepOnTheWay) {
   });
 }
 
+std::vector<std::string> ShippedStages() {
+  std::vector<std::string> stages;
+  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.stage);
+  return stages;
+}
+
+/// Steps of the stages whose change does not yet show on the wall. Each comes off the list once its
+/// stage shows it, and one that shows it while still on the list is reported.
+const std::map<std::string, std::set<std::string>> kNotShownOnTheWallYet = {
+    {"Hinamatsuri",
+     {"takeMemo", "unlockTansu", "takeTeaser", "takeFue", "musicians", "takeOdairi"}},
+    {"Matsuri", {"launch", "loadGun", "syateki"}},
+    {"Park", {"pourSoap", "bubbles", "hoops", "lightHole", "takeNeedle"}},
+    {"Pool", {"snooze", "takePumpKey", "valve", "water", "takeRing", "setRing", "taps", "grille"}},
+};
+
+/// A step done in a close-up, the wall that the close-up belongs to, and the line that did it.
+struct CloseUpStep {
+  std::string step, closeUp, wall;
+  std::size_t line = 0;
+};
+
+/// Whatever a step changes in a close-up shows on its wall too, unless the stage says why it is too
+/// small to be seen from there. The walkthrough is played once to learn where each step is done,
+/// and again to look at those close-ups and their walls, wherever a step has just been done and
+/// the player is free, with nothing left open. The close-up is also seen as the player leaves it
+/// after the step, with what they opened still open: a drawer that has been emptied shows so on
+/// the wall, as it stays so in the close-up.
+class ChangesOnWalls : public Walkthroughs, public testing::WithParamInterface<std::string> {
+ protected:
+  /// Fewer changed pixels than this are no change that a player would see.
+  static constexpr int kSeenPixels = 20;
+
+  bool IsInGame(const std::string& stage) {
+    return IsRunning() && Scene() == GameSceneOf(stage) && Room::instance;
+  }
+
+  /// By the line that each group starts at: the steps done in close-ups until the next group,
+  /// which starts where a step has just been done and the player is free. Each line is played
+  /// action by action, to learn where each step is done.
+  std::map<std::size_t, std::vector<CloseUpStep>> StepsInCloseUps(
+      const std::string& stage, const std::vector<replay::ScriptLine>& lines) {
+    std::map<std::size_t, std::vector<CloseUpStep>> groups;
+    std::optional<std::size_t> group;
+    std::string progress;
+    std::vector<std::string> steps;
+    std::set<std::string> done;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(lines[i].place);
+      if (IsRunning() && IsFree(stage) && (!group || Progress(stage) != progress)) {
+        group = i;
+        groups[i];
+        progress = Progress(stage);
+        if (steps.empty()) steps = Steps();
+      }
+      for (const auto& action : SingleActions({lines[i]})) {
+        CloseUpStep where;
+        const bool inGame = IsInGame(stage);
+        const auto& chain = inGame ? Room::instance->activeList : List<Ref<SceneObject>>();
+        if (chain.Count() > 1 && !(ItemDialog::instance && ItemDialog::instance->IsOpen())) {
+          where = {"", View(), chain.front()->name, i};
+        }
+        Play(Quoted(action.words));
+        if (!group || !IsInGame(stage)) continue;
+        for (const std::string& step : steps) {
+          if (done.contains(step) || !IsDone(step)) continue;
+          done.insert(step);
+          where.step = step;
+          if (!where.closeUp.empty()) groups[*group].push_back(where);
+        }
+      }
+    }
+    return groups;
+  }
+
+  /// The close-up and the wall of each step, as they look now, taken once each.
+  void LookAtAll(const std::vector<CloseUpStep>& steps, std::map<std::string, Look>& looks) {
+    for (const CloseUpStep& step : steps) {
+      for (const std::string& view : {step.closeUp, step.wall}) {
+        if (!looks.contains(view)) looks.emplace(view, LookAt(view));
+      }
+    }
+  }
+
+  void Judge(const CloseUpStep& step, const std::map<std::string, Look>& before,
+             const std::map<std::string, Look>& after, const std::set<std::string>& unseen) {
+    const auto left = leftAsItWas.find(step.step);
+    const Look& closeUp = left != leftAsItWas.end() ? left->second : after.at(step.closeUp);
+    const int inCloseUp = before.at(step.closeUp).PixelsChangedIn(closeUp, true);
+    if (inCloseUp < kSeenPixels) return;
+    if (unseen.contains(step.step)) {
+      const int onWall = before.at(step.wall).PixelsChangedIn(after.at(step.wall), true);
+      EXPECT_LT(onWall, kSeenPixels)
+          << step.step << " says its change is too small to see from wall " << step.wall
+          << ", and changes " << onWall << " pixels there";
+    } else if (IsNotShownYet(step.step)) {
+      EXPECT_LT(before.at(step.wall).PixelsChangedIn(after.at(step.wall), false), kSeenPixels)
+          << step.step << " shows on its wall " << step.wall << ": take it off the list";
+    } else {
+      const int onWall = before.at(step.wall).PixelsChangedIn(after.at(step.wall), false);
+      EXPECT_GE(onWall, kSeenPixels)
+          << step.step << " changes " << inCloseUp << " pixels of close-up " << step.closeUp
+          << " and leaves its wall " << step.wall << " as it was";
+    }
+  }
+
+  bool IsNotShownYet(const std::string& step) const {
+    const auto stage = kNotShownOnTheWallYet.find(GetParam());
+    return stage != kNotShownOnTheWallYet.end() && stage->second.contains(step);
+  }
+
+  /// By step, the close-up as the line that did the step left it.
+  std::map<std::string, Look> leftAsItWas;
+};
+
+TEST_P(ChangesOnWalls, ShowOnTheWallOfTheCloseUpWhereTheyWereMade) {
+  const std::string stage = GetParam();
+  const auto walkthrough = std::ranges::find(shipped, stage, &Walkthrough::stage);
+  ASSERT_NE(walkthrough, shipped.end());
+  const auto lines = replay::SplitScript(walkthrough->script, stage);
+  try {
+    BeginAfresh();
+    const auto groups = StepsInCloseUps(stage, lines);
+    BeginAfresh();
+    std::set<std::string> unseen;
+    std::vector<CloseUpStep> pending;
+    std::map<std::string, Look> before;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(lines[i].place);
+      if (const auto group = groups.find(i); group != groups.end()) {
+        if (!IsFree(stage)) throw replay::Failure("the walkthrough took another way this time");
+        if (unseen.empty()) {
+          for (std::string& step : StepsUnseenOnWall()) unseen.insert(std::move(step));
+        }
+        std::map<std::string, Look> now;
+        if (!pending.empty() || !group->second.empty()) {
+          const std::string here = View();
+          LookAtAll(pending, now);
+          LookAtAll(group->second, now);
+          Room::instance->Warp(here);
+          Play("wait 0.5; expect view " + here);
+        }
+        for (const CloseUpStep& step : pending) Judge(step, before, now, unseen);
+        pending = group->second;
+        before = std::move(now);
+        leftAsItWas.clear();
+      }
+      Play(Quoted(lines[i].words));
+      for (const CloseUpStep& step : pending) {
+        if (step.line != i || !IsInGame(stage) || !IsFree(stage) || View() != step.closeUp)
+          continue;
+        leftAsItWas.emplace(step.step, LookHere());
+      }
+    }
+  } catch (const replay::Failure& failure) {
+    FAIL() << failure.what();
+  }
+  EXPECT_EQ(Crown(stage), "Gold");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ChangesOnWalls, testing::ValuesIn(ShippedStages()),
+                         [](const auto& stage) { return stage.param; });
+
 /// What a walkthrough gives away: the puzzles' answers, what each item is used on, and the lines
 /// that are drawn.
 struct Answers {
@@ -162,12 +326,6 @@ struct Answers {
 int SeedsToExplore() {
   const char* chosen = std::getenv("LATCHKEY_EXPLORER_SEEDS");
   return chosen && std::atoi(chosen) > 0 ? std::atoi(chosen) : 2;
-}
-
-std::vector<std::string> ShippedStages() {
-  std::vector<std::string> stages;
-  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.stage);
-  return stages;
 }
 
 /// A player who knows the answers but not the way: from wherever they stand they tap whatever can

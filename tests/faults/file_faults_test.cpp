@@ -39,27 +39,6 @@ struct Standing {
   std::vector<std::string> openDoors;
 };
 
-/// The lines cut into the player's single actions: a tap of several targets into a tap of each,
-/// a press of several buttons into a press of each, as a save may come between them.
-std::vector<replay::ScriptLine> Steps(const std::vector<replay::ScriptLine>& lines) {
-  std::vector<replay::ScriptLine> steps;
-  for (const auto& line : lines) {
-    const replay::Words& words = line.words;
-    if (words.size() > 2 && words[0] == "tap") {
-      for (std::size_t i = 1; i < words.size(); ++i) {
-        steps.push_back({line.place, {"tap", words[i]}});
-      }
-    } else if (words.size() == 3 && words[0] == "press") {
-      for (const char button : words[2]) {
-        steps.push_back({line.place, {"press", words[1], std::string(1, button)}});
-      }
-    } else {
-      steps.push_back(line);
-    }
-  }
-  return steps;
-}
-
 /// Plays each walkthrough once to count its file operations, and then once for each of them with
 /// that operation going wrong. After a restart the player may have lost no more than the step
 /// under way, and must be able to play the rest of the walkthrough from where the save left them,
@@ -208,7 +187,7 @@ class FileFaults : public StagePlay,
 
 TEST_P(FileFaults, CostAtMostTheStepUnderWay) {
   const Walkthrough& walkthrough = std::get<Walkthrough>(GetParam());
-  const auto lines = Steps(replay::SplitScript(walkthrough.script, walkthrough.stage));
+  const auto lines = SingleActions(replay::SplitScript(walkthrough.script, walkthrough.stage));
   const std::vector<Standing> standings = PlayCleanly(walkthrough, lines);
   const std::string crown = SaveData::GetString(walkthrough.stage + "_Crown");
   const auto journal = disk.Journal();

@@ -119,6 +119,16 @@ TEST_F(Stages, OneListOfStepsGivesTheFlagsTheTilesAndTheTexts) {
   EXPECT_EQ(texts["hintText"][1]["tw"], "貳");
 }
 
+TEST_F(Stages, ReplaysLearnWhichStepsChangeTooLittleToSeeOnTheWall) {
+  Write("stages/Shed/stage.yaml",
+        Changed("    tiles: [{mystery: box}]",
+                "    unseenOnWall: a whisker is a pixel wide there\n    tiles: [{mystery: box}]"));
+  ASSERT_THAT(Repack(), IsEmpty());
+  Load("Shed_GameScene");
+  const auto names = nlohmann::json::parse(*library->TextResource("names", "Shed_GameScene"));
+  EXPECT_EQ(names["unseenOnWall"], nlohmann::json::array({"findCat"}));
+}
+
 TEST_F(Stages, ItemsAreNumberedAndBringTheirPicturesAndTouches) {
   ASSERT_THAT(Repack(), IsEmpty());
   Load("Shed_GameScene");
@@ -145,6 +155,8 @@ TEST_F(Stages, MistakesAreReportedAtTheirLines) {
       {"flag: 44", "flag: 1", "12: flags rise"},
       {"start: leave", "start: go", "3: no step 'go'"},
       {"from: 12", "from: 3", "20: no view 3"},
+      {"    tiles: [{mystery: box}]", "    unseenOnWall: tiny\n    tiles: [{mystery: box}]",
+       "16: unseenOnWall says in a few words why"},
   };
   for (const auto& [from, to, report] : cases) {
     Write("stages/Shed/stage.yaml", Changed(from, to));

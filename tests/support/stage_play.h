@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/options.h"
+#include "core/item_dialog.h"
 #include "core/room.h"
 #include "core/save_data.h"
 #include "engine/storage/file_system.h"
+#include "platform/pixels.h"
 #include "replay/script_line.h"
 #include "support/game_test.h"
 #include "support/scratch_folder.h"
@@ -57,6 +59,73 @@ inline std::string Quoted(const replay::Words& words) {
   }
   return line;
 }
+
+/// The lines cut into the player's single actions: a tap of several targets into a tap of each,
+/// a press of several buttons into a press of each, as a save may come between them.
+inline std::vector<replay::ScriptLine> SingleActions(const std::vector<replay::ScriptLine>& lines) {
+  std::vector<replay::ScriptLine> steps;
+  for (const auto& line : lines) {
+    const replay::Words& words = line.words;
+    if (words.size() > 2 && words[0] == "tap") {
+      for (std::size_t i = 1; i < words.size(); ++i) {
+        steps.push_back({line.place, {"tap", words[i]}});
+      }
+    } else if (words.size() == 3 && words[0] == "press") {
+      for (const char button : words[2]) {
+        steps.push_back({line.place, {"press", words[1], std::string(1, button)}});
+      }
+    } else {
+      steps.push_back(line);
+    }
+  }
+  return steps;
+}
+
+/// A view as the player sees it at rest: a few pictures of the screen a moment apart, so that what
+/// moves by itself (a flame, a turning vane) can be told from what a step has changed.
+struct Look {
+  std::vector<platform::Pixels> frames;
+
+  /// How many pixels of the view, leaving out the HUD's buttons, differ in every picture of this
+  /// look from every picture of the other. `steadyOnly` counts only pixels that hold still in
+  /// both looks, as pixels changed by a step do and those of a loop seldom do.
+  int PixelsChangedIn(const Look& after, bool steadyOnly) const {
+    // The window of the views on the screen, and the HUD's round buttons at its top corners.
+    constexpr int kTop = 100, kBottom = 1100, kButtonsBottom = 210, kLeftButtons = 220,
+                  kRightButtons = 630;
+    constexpr int kTolerance = 8;
+    const auto differ = [](std::uint32_t a, std::uint32_t b) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int ca = static_cast<int>((a >> shift) & 0xff);
+        const int cb = static_cast<int>((b >> shift) & 0xff);
+        if (std::abs(ca - cb) > kTolerance) return true;
+      }
+      return false;
+    };
+    const auto steady = [&](const Look& look, std::size_t at) {
+      return std::ranges::none_of(look.frames, [&](const platform::Pixels& frame) {
+        return differ(frame.argb[at], look.frames.front().argb[at]);
+      });
+    };
+    if (frames.empty() || after.frames.empty()) return 0;
+    const int width = frames.front().width;
+    const int bottom = std::min(kBottom, frames.front().height);
+    int changed = 0;
+    for (int y = kTop; y < bottom; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (y < kButtonsBottom && (x < kLeftButtons || x >= kRightButtons)) continue;
+        const auto at = static_cast<std::size_t>(y * width + x);
+        if (steadyOnly && !(steady(*this, at) && steady(after, at))) continue;
+        const bool everyPairDiffers = std::ranges::all_of(frames, [&](const auto& before) {
+          return std::ranges::all_of(
+              after.frames, [&](const auto& now) { return differ(before.argb[at], now.argb[at]); });
+        });
+        changed += everyPairDiffers ? 1 : 0;
+      }
+    }
+    return changed;
+  }
+};
 
 /// Plays whole stages through the app as a player would, on blank folders of its own.
 class StagePlay : public GameTest {
@@ -132,6 +201,27 @@ class StagePlay : public GameTest {
       }
     }
     throw replay::Failure("the way back into " + game + " is blocked");
+  }
+
+  /// The view at rest, with whatever the player had opened closed again. The player is left there.
+  Look LookAt(const std::string& view) {
+    for (const auto& open : Room::instance->activeList) Room::instance->Restore(*open);
+    Room::instance->Warp(view);
+    WaitUntilIdle();
+    return LookHere();
+  }
+
+  /// Where the player stands, as it is.
+  Look LookHere() {
+    constexpr int kFrames = 3;
+    constexpr float kSettleSeconds = 0.3f, kApartSeconds = 0.3f;
+    Wait(kSettleSeconds);
+    Look look;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      if (frame > 0) Wait(kApartSeconds);
+      look.frames.push_back(Picture());
+    }
+    return look;
   }
 
   std::optional<support::ScratchFolder> folder;

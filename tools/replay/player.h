@@ -97,6 +97,10 @@ class Player : public Session {
   std::string View() const;
   /// By the step's name, or by the flag's id.
   bool IsDone(std::string_view step) const;
+  /// The stage's steps by name, in the order of their flags.
+  std::vector<std::string> Steps() const;
+  /// Those whose change in a close-up the stage says is too small to be seen on its wall.
+  std::vector<std::string> StepsUnseenOnWall() const;
   /// The names of the inventory's items, in order.
   std::vector<std::string> Items() const;
 

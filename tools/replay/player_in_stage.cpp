@@ -23,7 +23,8 @@ using namespace game;
 /// The numbers that the packer gave this stage's "steps" or "items".
 nlohmann::json Numbering(const char* kind) {
   const auto names = TheWorld().TextResource("names");
-  return names ? nlohmann::json::parse(*names).at(kind) : nlohmann::json::object();
+  return names ? nlohmann::json::parse(*names).value(kind, nlohmann::json::object())
+               : nlohmann::json::object();
 }
 
 std::string NameInStage(Item::Name item) {
@@ -151,6 +152,22 @@ bool Player::IsDone(std::string_view step) const {
     throw Failure(fmt::format("the stage has no step {}", step));
   }
   return progress.CheckEnableFlag(id);
+}
+
+std::vector<std::string> Player::Steps() const {
+  std::vector<std::pair<float, std::string>> flags;
+  const nlohmann::json numbers = Numbering("steps");
+  for (const auto& step : numbers.items())
+    flags.emplace_back(step.value().get<float>(), step.key());
+  std::ranges::sort(flags);
+  std::vector<std::string> steps;
+  for (auto& [flag, name] : flags) steps.push_back(std::move(name));
+  return steps;
+}
+
+std::vector<std::string> Player::StepsUnseenOnWall() const {
+  const nlohmann::json unseen = Numbering("unseenOnWall");
+  return unseen.is_array() ? unseen.get<std::vector<std::string>>() : std::vector<std::string>();
 }
 
 std::vector<std::string> Player::Items() const {

@@ -59,10 +59,11 @@ auto Holding(std::string_view text) {
 }  // namespace
 
 struct Session::State {
-  std::string Capture(const DrawList& list) {
+  platform::Pixels Picture(const DrawList& list) {
     if (!camera) camera.emplace(fonts);
-    return platform::EncodePng(camera->renderer.Capture(list));
+    return camera->renderer.Capture(list);
   }
+  std::string Capture(const DrawList& list) { return platform::EncodePng(Picture(list)); }
 
   mutable std::mutex logMutex;
   std::vector<std::string> lines;
@@ -173,6 +174,8 @@ DateTime Session::Calendar() const {
 void Session::Screenshot(const std::string& path) {
   state->disk.Write(path, state->Capture(TheScreen().Draw()));
 }
+
+platform::Pixels Session::Picture() { return state->Picture(TheScreen().Draw()); }
 
 std::vector<std::string> Session::Errors() const {
   const std::scoped_lock lock(state->logMutex);

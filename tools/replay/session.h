@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "engine/audio/sound_log.h"
 #include "engine/scene/world.h"
+#include "platform/pixels.h"
 
 namespace replay {
 
@@ -68,6 +69,8 @@ class Session {
 
   /// A PNG of 750 x 1334 pixels, one for each unit of the screen.
   void Screenshot(const std::string& path);
+  /// The same pixels, as they are.
+  platform::Pixels Picture();
 
   /// The errors logged so far and not yet taken.
   std::vector<std::string> Errors() const;

@@ -50,7 +50,9 @@ Value MiniGameStartFlag(const Catalog& catalog, const Value& origin) {
 
 /// Lets replay scripts and tests call steps and items what their author did.
 std::string NamesText(const Steps& steps, const Items& items) {
-  return nlohmann::json{{"steps", steps.Flags()}, {"items", items.Numbers()}}.dump();
+  return nlohmann::json{
+      {"steps", steps.Flags()}, {"items", items.Numbers()}, {"unseenOnWall", steps.UnseenOnWall()}}
+      .dump();
 }
 
 Value DescribeScene(const Catalog& catalog, const engine::StagePart& part, const Value& origin) {

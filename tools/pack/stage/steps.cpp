@@ -59,7 +59,13 @@ Steps::Steps(const Value& section, Views& views, Items& items, Problems& problem
 }
 
 void Steps::AddHint(const Entry& step) {
-  step.value.AllowKeys({"flag", "tiles", "text"}, "a step");
+  step.value.AllowKeys({"flag", "tiles", "text", "unseenOnWall"}, "a step");
+  if (const Value why = step.value["unseenOnWall"]; !why.IsNothing()) {
+    if (!why.IsText() || why.AsText().find(' ') == std::string::npos) {
+      why.Fail("unseenOnWall says in a few words why the change is too small to see from the wall");
+    }
+    unseenOnWall.push_back(step.Name());
+  }
   std::vector<Value> tiles;
   for (const Value& tile : step.value["tiles"].Items()) tiles.push_back(ReadTile(tile));
   if (tiles.empty()) step.key.Fail(fmt::format("the step '{}' has no hint tiles", step.Name()));

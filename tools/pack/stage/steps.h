@@ -23,6 +23,8 @@ class Steps {
   Steps(const Value& section, Views& views, Items& items, Problems& problems);
 
   const std::map<std::string, double>& Flags() const { return flags; }
+  /// The steps whose change in a close-up is too small to be seen on its wall.
+  const std::vector<std::string>& UnseenOnWall() const { return unseenOnWall; }
 
   /// `steps`, `flags` and `hints`.
   Value Facts() const;
@@ -39,6 +41,7 @@ class Steps {
   Items& items;
   std::map<std::string, double> flags;
   std::vector<Value> names, hints, texts;
+  std::vector<std::string> unseenOnWall;
 };
 
 }  // namespace pack
