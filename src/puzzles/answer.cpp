@@ -7,6 +7,7 @@
 #include "core/door.h"
 #include "core/radix_convert.h"
 #include "core/save_manager.h"
+#include "core/scene_names.h"
 #include "core/sounds.h"
 #include "engine/ui/button.h"
 #include "engine/ui/collider.h"
@@ -53,6 +54,10 @@ void Answer::ReadyInputAnim() {
 
 bool Answer::IsSolved() const { return SaveManager::instance->CheckEnableFlag(enableFlagID); }
 
+bool Answer::IsReady() const {
+  return needFlagIDs.empty() || SaveManager::instance->CheckNeedFlagIDs(needFlagIDs);
+}
+
 void Answer::CloseIfSolved() {
   if (!closesWhenSolved || closed || !IsSolved()) return;
   closed = true;
@@ -66,11 +71,24 @@ void Answer::CloseIfSolved() {
 
 void Answer::EachFrame() {
   CloseIfSolved();
+  CheckOnceReady();
   if (!inputting) return;
   timer += TheWorld().Time().delta;
   if (timer < CheckDelay()) return;
   inputting = false;
   Check();
+}
+
+void Answer::CheckOnceReady() {
+  // Copies of a view only show it.
+  const bool isPlayed = IsUnder(Object(), kGameRoot) || IsUnder(Object(), kItemDialogRoot);
+  if (!isPlayed) return;
+  const bool ready = IsReady();
+  const bool becameReady = wasReady == false && ready;
+  wasReady = ready;
+  if (!becameReady) return;
+  WhenReady();
+  if (!inputting && !IsSolved() && IsAnswered()) CheckNextFrame();
 }
 
 void Answer::Check() { AnswerAction::instance->CheckAnswer(*this); }

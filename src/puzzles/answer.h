@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,10 @@ class Answer : public Component {
   /// What the player presses, in the order of their numbers.
   virtual List<Ref<SceneObject>> Buttons() const { return ChildrenOf("Buttons"); }
   bool IsSolved() const;
+  /// Its `needs` are met: the right answer would now be taken.
+  bool IsReady() const;
+  /// What has been entered is the answer, whether or not it has been taken.
+  virtual bool IsAnswered() const { return input == answer; }
   void CloseIfSolved();
 
   void Describe(Fields& fields) override;
@@ -85,6 +90,8 @@ class Answer : public Component {
   void CheckNextFrame();
   /// Takes away whatever invites the player to press.
   virtual void HideGuide() {}
+  /// Its needs have just been met while it is in view.
+  virtual void WhenReady() {}
   /// A guide picture swells to `peak` and fades, so many times.
   Sequence Blink(const Ref<Image>& guide, float peak, int times);
 
@@ -100,7 +107,12 @@ class Answer : public Component {
  private:
   float CheckDelay() const { return answerDelay + PressDuration(); }
 
+  /// An answer entered before the needs were met is checked once they are.
+  void CheckOnceReady();
+
   bool closed = false;
+  /// Unknown until its first frame.
+  std::optional<bool> wasReady;
 };
 
 }  // namespace game

@@ -33,6 +33,7 @@ class Order final : public Answer {
   void Ready() override;
   void Input(const std::string& symbol);
   bool IsCorrect() const;
+  bool IsAnswered() const override { return IsCorrect(); }
 
   void OrderGuideAnim();
   void RestartGuideAnim();

@@ -99,8 +99,13 @@ void Pattern::PatternGuideAnim() {
   const auto picture = hand->Need<Image>();
   static_cast<Placement&>(*hand) = *handPlacement;
   picture->color = handColor;
-
+  // The hand shows a line only where one would be taken.
   patternGuideAnim.Kill();
+  if (!IsReady() || IsSolved()) {
+    picture->color.a = 0;
+    return;
+  }
+
   patternGuideAnim = NewSequence();
   patternGuideAnim.Then(ScaleTo(hand, 0.8f, 0.7f))
       .Then(MoveToX(hand, -hand->Position().x, 1))

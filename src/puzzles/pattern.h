@@ -52,6 +52,9 @@ class Pattern final : public Answer {
   void EachFrame() override;
   void WhenDisabled() override;
   void HideGuide() override;
+  void WhenReady() override { PatternGuideAnim(); }
+  /// Only while its lines are still drawn.
+  bool IsAnswered() const override { return !lines.empty() && input == answer; }
 
   /// The circles that spell the answer; none if no drag can.
   List<Ref<SceneObject>> AnswerCircles() const;

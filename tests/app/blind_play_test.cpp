@@ -106,5 +106,20 @@ TEST_F(BlindPlay, ATapLetGoShowsTheGameBusy) {
   EXPECT_FALSE(IsShown("Busy/Sign")) << "a turn that is taken";
 }
 
+/// A puzzle that cannot take its answer yet does not invite one, and one entered meanwhile is
+/// taken as soon as it can be.
+TEST_F(BlindPlay, APuzzleWaitsVisiblyForWhatItNeeds) {
+  BeginAfresh();
+  OpenStage("Pool");
+  Play("tap 11; wait 0.5; expect hidden 11/Guide");
+  PlayUpTo("Pool", "drag dot2");
+  Play("wait 0.5; expect shown 11/Guide; drag dot2 dot1 dot3 dot0; expect done slideGate");
+  Play("back; tap 11; wait 0.5; expect hidden 11/Guide");
+
+  PlayUpTo("Chapel", "use match candles");
+  Play("press 41 00001111112233333333; wait 1; expect not done leave");
+  Play("use match candles; wait scene Chapel_ClearScene");
+}
+
 }  // namespace
 }  // namespace game

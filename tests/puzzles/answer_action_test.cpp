@@ -58,8 +58,8 @@ TEST_F(Solving, WaitsForNeededStepsAndKeepsTheInput) {
   EXPECT_FALSE(IsLocked());
   EXPECT_EQ(Puzzle()->input, "130");
 
+  // The answer that was kept is taken as soon as the step that it needs is done.
   Skip("11");
-  Enter("22222");
   Play("expect done turns");
 }
 
