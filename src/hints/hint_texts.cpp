@@ -45,13 +45,13 @@ void HintButtonText::ChangeText(const SceneObject& target, HintType::Type kind) 
 
 void HintUpText::Describe(Fields& fields) {
   fields("hintUpText", hintUpText)("mystery", mystery)("input", input)("answer", answer);
-  fields("getItem", getItem)("useItem", useItem);
+  fields("getItem", getItem)("useItem", useItem)("tapHere", tapHere);
   fonts.Describe(fields);
 }
 
-const LocalText& HintUpText::HeadingOf(HintType::Type kind) const {
+const LocalText& HintUpText::HeadingOf(const HintDetail& tile) const {
   using enum HintType::Type;
-  switch (kind) {
+  switch (tile.hintType) {
     case Input:
       return input;
     case Answer:
@@ -59,15 +59,15 @@ const LocalText& HintUpText::HeadingOf(HintType::Type kind) const {
     case GetItem:
       return getItem;
     case UseItem:
-      return useItem;
+      return tile.useItem == Item::Name::None && !tapHere.en.empty() ? tapHere : useItem;
     case Mystery:
       break;
   }
   return mystery;
 }
 
-void HintUpText::ChangeText(HintType::Type kind) const {
-  if (ShowOn(*hintUpText, HeadingOf(kind), fonts)) return;
+void HintUpText::ChangeText(const HintDetail& tile) const {
+  if (ShowOn(*hintUpText, HeadingOf(tile), fonts)) return;
   LogWarning("hintUpText に Text または RichText がアタッチされていません");
 }
 

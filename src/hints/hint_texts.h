@@ -51,19 +51,21 @@ class HintButtonText final : public Component {
   const LocalText& CaptionOf(HintType::Type kind) const;
 };
 
-/// The heading of a zoomed tile.
+/// The heading of a zoomed tile: what its step asks for there.
 class HintUpText final : public Component {
  public:
   Ref<SceneObject> hintUpText;
   LocalText mystery, input, answer, getItem, useItem;
+  /// For a place where something is done without an item.
+  LocalText tapHere;
   LanguageFonts fonts;
 
-  void ChangeText(HintType::Type kind) const;
+  void ChangeText(const HintDetail& tile) const;
 
   void Describe(Fields& fields) override;
 
  private:
-  const LocalText& HeadingOf(HintType::Type kind) const;
+  const LocalText& HeadingOf(const HintDetail& tile) const;
 };
 
 }  // namespace game

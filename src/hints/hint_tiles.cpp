@@ -67,8 +67,31 @@ Item RecordOf(Item::Name name) {
 /// The side of the largest square in a tile, which is what an item gets.
 float ItemSide(const SceneObject& mask) { return std::min(mask.size.x, mask.size.y); }
 
+bool Hides(const Door& door, std::string_view pointed) {
+  const auto isPointed = [&](const auto& part) {
+    return part->name == pointed || part->name == fmt::format("{}Touch", pointed);
+  };
+  return std::ranges::any_of(door.doorImage->Object().Descendants(), isPointed) ||
+         std::ranges::any_of(door.enableTouches, isPointed);
+}
+
+/// The door of the copy behind which lies what one of the tile's hands points at.
+Ref<Door> DoorOverAPoint(const SceneObject& copy, const HintDetail& detail) {
+  constexpr std::string_view kHand = "hand-";
+  for (const auto& hand : detail.hands) {
+    if (!hand || !hand->name.starts_with(kHand)) continue;
+    const std::string_view pointed = std::string_view(hand->name).substr(kHand.size());
+    for (const auto& door : copy.AllInTree<Door>()) {
+      if (door->doorImage && Hides(*door, pointed)) return door;
+    }
+  }
+  return {};
+}
+
 void PoseDoors(const SceneObject& copy, const HintDetail& detail) {
-  const Ref<Door> wanted = detail.doorTouch ? Door::Of(*detail.doorTouch) : detail.openDoor;
+  Ref<Door> wanted = detail.doorTouch ? Door::Of(*detail.doorTouch) : detail.openDoor;
+  // A hand that points behind a door is seen only with the door open.
+  if (!wanted) wanted = DoorOverAPoint(copy, detail);
   for (const auto& door : copy.AllInTree<Door>()) {
     door->ReadyDoor();
     if (wanted && door->doorImage->Object().name == wanted->doorImage->Object().name) {
@@ -281,7 +304,7 @@ void HintImage::UpHint(SceneObject& mask, int tile) {
 }
 
 void HintImage::ShowHeading(const HintDetail& detail) const {
-  Object().Need<HintUpText>()->ChangeText(detail.hintType);
+  Object().Need<HintUpText>()->ChangeText(detail);
   if (detail.HasComment()) ShowOn(*hintUpText, detail.comment, fonts);
 }
 

@@ -121,5 +121,20 @@ TEST_F(BlindPlay, APuzzleWaitsVisiblyForWhatItNeeds) {
   Play("use match candles; wait scene Chapel_ClearScene");
 }
 
+/// A tile says what its step asks for: the pump's button needs no item, only a tap.
+TEST_F(BlindPlay, AHintTileSaysWhatItsStepNeeds) {
+  const struct {
+    const char* line;
+    const char* heading;
+  } cases[] = {{"tap pushButton", "Tap here"}, {"use ring", "Use the item here"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    PlayUpTo("Pool", c.line);
+    WaitUntilIdle();
+    ReadHints();
+    EXPECT_EQ(TextOf("HintUpDialog/HintUpText"), c.heading);
+  }
+}
+
 }  // namespace
 }  // namespace game
