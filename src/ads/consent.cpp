@@ -32,7 +32,12 @@ void GDPR::WhenStarted() {
 }
 
 void GDPR::RequestGDPR() {
-  if (Network().Status() != services::ConsentStatus::Unknown) return;
+  // Settled earlier in this run, the answer holds: a scene that comes later, such as the list
+  // after a clear, asks for its ads at once rather than stand without them until a restart.
+  if (Network().Status() != services::ConsentStatus::Unknown) {
+    if (Network().CanRequestAds()) RequestSceneAds();
+    return;
+  }
   Network().UpdateConsentInfo(OnMain(this, &GDPR::OnConsentInfoUpdated));
 }
 

@@ -77,6 +77,8 @@ TEST_P(Journey, EndsWithAGoldCrownAndTheStageThenStartsOffline) {
   SitThroughThePromotion();
   WaitForScene(hasList ? "SelectScene" : "Attic_TitleScene");
   if (hasList) Play("expect shown Entries/Attic/crown; expect text Entries/Attic/Percent 100%");
+  // The list after a clear shows its banner again, as it did at the first start.
+  if (hasList && HasAds()) Play("expect shown AdLayer/BottomBanner");
 
   options.store = support::UrlOfNoServer();
   Restart();
