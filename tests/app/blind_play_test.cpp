@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "core/busy.h"
@@ -47,30 +49,46 @@ TEST_F(BlindPlay, LosesNoTapOnTheWayToAnyGoldCrown) {
   }
 }
 
-/// Where taps were once lost: behind a door or a lid that had just opened, and to a press made
-/// while the last one was still being shown.
-TEST_F(BlindPlay, TakesTheTapsThatWereOnceLost) {
+/// A press made while the last one is still being shown waits for it, as a player who waits
+/// for the game to be idle does, and is then taken.
+TEST_F(BlindPlay, PressesInTurnAreAllTaken) {
   const struct {
-    const char* stage;
     const char* line;
     const char* then;
   } cases[] = {
-      {"Pool", "tap towel", "tap towel ringGrab; expect item ring"},
-      {"Pool", "press 41", "press 41 10110; expect done valve"},
-      {"Pool", "press 42", "press 42 01001; expect done snooze"},
-      {"Chapel", "tap vestry crank", "tap vestry crank; expect item crank"},
-      {"Chapel", "tap vestry 31", "tap vestry 31; expect view 31"},
+      {"press 41", "press 41 10110; expect done valve"},
+      {"press 42", "press 42 01001; expect done snooze"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     blind = false;
-    PlayUpTo(c.stage, c.line);
+    PlayUpTo("Pool", c.line);
     blind = true;
     try {
       Play(c.then);
     } catch (const replay::Failure& failure) {
       ADD_FAILURE() << failure.what();
     }
+  }
+}
+
+/// What an opening door shows takes the very next tap, while the door is still swinging.
+TEST_F(BlindPlay, WhatADoorOpensOnTakesTheNextTap) {
+  const struct {
+    const char* stage;
+    const char* line;
+    const char* door;
+    const char* behind;
+  } cases[] = {{"Chapel", "tap vestry crank", "vestry", "crank"},
+               {"Chapel", "tap cabinet match", "cabinet", "match"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    PlayUpTo(c.stage, c.line);
+    WaitUntilIdle();
+    Tap(c.door);
+    EXPECT_TRUE(CanTap(c.behind));
+    Tap(c.behind);
+    Play(fmt::format("expect item {}", c.behind));
   }
 }
 
@@ -91,6 +109,14 @@ TEST_F(BlindPlay, DialogsTakeTapsOnceTheyShowThroughTheFade) {
 
 /// A tap that the game lets go shows it is busy there, for as long as it is.
 TEST_F(BlindPlay, ATapLetGoShowsTheGameBusy) {
+  PlayUpTo("Pool", "use token slot");
+  Play("select token");
+  Tap("slot");
+  ASSERT_TRUE(IsBusy()) << "the token drops and the locker opens";
+  TapAt(PointOver("towel"));
+  EXPECT_TRUE(IsShown("Busy/Sign")) << "the towel waits for the locker";
+  Play("wait; tap towel ringGrab; expect item ring");
+
   PlayUpTo("Pool", "press 41");
   WaitUntilIdle();
   SceneObject& turn = *Puzzle("41")->Buttons().at(1);
