@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "core/busy.h"
+#include "core/door.h"
 #include "engine/ui/image.h"
+#include "hints/hint_image.h"
 #include "puzzles/answer.h"
 #include "support/stage_play.h"
 
@@ -160,6 +162,31 @@ TEST_F(BlindPlay, AHintTileSaysWhatItsStepNeeds) {
     ReadHints();
     EXPECT_EQ(TextOf("HintUpDialog/HintUpText"), c.heading);
   }
+}
+
+/// A tile whose hand points at what lies behind a door shows that door open, even when the
+/// step does not name the door.
+TEST_F(BlindPlay, AHintPointingBehindADoorShowsItOpen) {
+  PlayUpTo("Chapel", "tap vestry crank");
+  WaitUntilIdle();
+  for (Hint& hint : The<HintImage>("/Hint/Panel/HintDialog")->hints) {
+    for (HintDetail& tile : hint.hintDetail) {
+      tile.doorTouch = {};
+      tile.openDoor = {};
+    }
+  }
+  bool looked = false;
+  ReadHints([&](const std::string& page) {
+    if (page != "zoom0") return;
+    looked = true;
+    const auto shown = Object("/Hint")->AllInTree<Door>();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& door) {
+      const auto inside = door->doorImage->Object().Descendants();
+      return door->open &&
+             std::ranges::any_of(inside, [](auto& it) { return it->name == "crank"; });
+    })) << "the vestry's door, with the crank behind it";
+  });
+  EXPECT_TRUE(looked);
 }
 
 }  // namespace
