@@ -9,8 +9,7 @@ using Doors = GameTest;
 TEST_F(Doors, OpenedByAnAnswerOfferOnlyWhatIsDueBehindThem) {
   options.contentFolder = app::ShippedContentFolder();
   OpenStage("Chapel");
-  Play("tap 12; press 12 0001111111222223444; expect done dials");
-  EXPECT_TRUE(CanTap("ropeTouch"));
+  Play("tap 12; press 12 0001111111222223444; expect done dials; expect tappable ropeTouch");
   EXPECT_FALSE(CanTap("driverShaftTouch")) << "the screwdriver's shaft waits for the mini-game";
 }
 

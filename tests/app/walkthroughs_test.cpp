@@ -145,7 +145,6 @@ const std::map<std::string, std::set<std::string>> kNotShownOnTheWallYet = {
      {"takeMemo", "unlockTansu", "takeTeaser", "takeFue", "musicians", "takeOdairi"}},
     {"Matsuri", {"launch", "loadGun", "syateki"}},
     {"Park", {"pourSoap", "bubbles", "hoops", "lightHole", "takeNeedle"}},
-    {"Pool", {"snooze", "takePumpKey", "valve", "water", "takeRing", "setRing", "taps", "grille"}},
 };
 
 /// A step done in a close-up, the wall that the close-up belongs to, and the line that did it.

@@ -30,6 +30,30 @@ TEST_F(ChapelScripts, LoopsRunTheirCycles) {
   });
 }
 
+/// The picture after a weathercock's poses lights while it rests where a gust left it, and at
+/// no other time: once for each digit of its answer, each time for the half second of the lull.
+TEST_F(ChapelScripts, TheWeathercocksLightWhileTheyRestAtAStop) {
+  const struct {
+    const char* name;
+    int light, stops;
+  } vanes[] = {{"Weathercock", 8, 5}, {"Weathercock1", 9, 4}};
+  for (const auto& [name, light, stops] : vanes) {
+    SCOPED_TRACE(name);
+    const auto vane = Mount<Animation>(name);
+    std::vector<float> litFor;
+    bool wasLit = false;
+    for (float time = 0; time < vane->seq.Duration(); time += kFrame) {
+      const bool lit = vane->images[light]->color.a > 0.5f;
+      if (lit && !wasLit) litFor.push_back(0);
+      if (lit) litFor.back() += kFrame;
+      wasLit = lit;
+      Step();
+    }
+    ASSERT_EQ(litFor.size(), static_cast<std::size_t>(stops));
+    for (const float seconds : litFor) EXPECT_NEAR(seconds, 0.5f, 2 * kFrame);
+  }
+}
+
 TEST_F(ChapelScripts, TheOpeningPlaysOrIsSkipped) {
   ExpectOpening(8.2, "0 escape lough exclamation scene");
 }

@@ -68,42 +68,66 @@ class FlowerShower final : public ClueLoop {
 };
 
 /// A weathercock that gusts of wind turn. Its poses lie one over another, so fading them in turns
-/// it one way and fading them out turns it back.
+/// it one way and fading them out turns it back. Where a gust leaves it, a picture beyond its
+/// poses, if it has one, lights for as long as it rests there: passing through a pose and stopping
+/// at it take nearly as long, and the light tells the stops apart without changing the time.
 class Vane : public AmbientLoop {
  protected:
-  Vane() : AmbientLoop({.rest = 1.5f}) {}
+  /// The highest pose that the storyboard turns to.
+  explicit Vane(int lastPose) : AmbientLoop({.rest = 1.5f}), lastPose(lastPose) {}
 
   void Gust(Sequence& story) const { PlayDyingAway(story, ses[0], 1); }
-  void Lull(Sequence& story) const { story.Stop(ses[0]).Do(SetVolume(ses[0], 1)).Wait(0.5f); }
+
+  /// The wind drops. At a stop the light shows while it rests; the last lull, back at its start,
+  /// is none.
+  void Lull(Sequence& story, bool isStop = true) const {
+    story.Stop(ses[0]).Do(SetVolume(ses[0], 1));
+    const bool lit = isStop && images.Count() > lastPose + 1 && images[lastPose + 1];
+    if (lit) story.Then(FadeTo(images[lastPose + 1], 1, 0));
+    story.Wait(0.5f);
+    if (lit) story.Then(FadeTo(images[lastPose + 1], 0, 0));
+  }
 
   void Turn(Sequence& story, const List<int>& poses, float alpha, float seconds = 0.5f) const {
     for (const int pose : poses) story.Then(FadeTo(images[pose], alpha, seconds));
   }
 
   /// One gust turns it through these poses.
-  void Blow(Sequence& story, const List<int>& poses, float alpha, float seconds = 0.5f) const {
+  void Blow(Sequence& story, const List<int>& poses, float alpha, float seconds = 0.5f,
+            bool isStop = true) const {
     Gust(story);
     Turn(story, poses, alpha, seconds);
-    Lull(story);
+    Lull(story, isStop);
   }
 
   static constexpr float kOn = 1, kBack = 0;
+
+ private:
+  int lastPose;
 };
 
-/// Six gusts point the weathercock six ways.
+/// Six gusts point the weathercock six ways: five stops, and home.
 class Weathercock final : public Vane {
+ public:
+  Weathercock() : Vane(7) {}
+
+ private:
   void Storyboard(Sequence& story) override {
     Blow(story, {1, 2, 3}, kOn);
     Blow(story, {4, 5, 6, 7}, kOn);
     Blow(story, {7, 6}, kBack);
     Blow(story, {5, 4, 3, 2}, kBack);
     Blow(story, {2, 3}, kOn);
-    Blow(story, {3, 2, 1}, kBack);
+    Blow(story, {3, 2, 1}, kBack, 0.5f, false);
   }
 };
 
-/// Five gusts, the fourth of which turns it back past where it started.
+/// Five gusts, the fourth of which turns it back past where it started: four stops, and home.
 class Weathercock1 final : public Vane {
+ public:
+  Weathercock1() : Vane(8) {}
+
+ private:
   void Storyboard(Sequence& story) override {
     Blow(story, {1, 2, 3}, kOn);
     Blow(story, {4, 5}, kOn);
@@ -114,7 +138,7 @@ class Weathercock1 final : public Vane {
     Turn(story, {8}, kOn);
     Lull(story);
 
-    Blow(story, {8}, kBack, 0.8f);
+    Blow(story, {8}, kBack, 0.8f, false);
   }
 };
 

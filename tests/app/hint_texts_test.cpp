@@ -1,0 +1,43 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/text.h"
+#include "support/stage_play.h"
+
+namespace game {
+namespace {
+
+/// Every text hint of every shipped stage, in every language, reads in at most three lines of the
+/// hint screen, at the size it is meant to be read at.
+class HintTexts : public StagePlay, public testing::WithParamInterface<std::string> {};
+
+TEST_P(HintTexts, FitInThreeLines) {
+  constexpr int kLines = 3;
+  for (const char* language : {"jp", "en", "ko", "cn", "tw"}) {
+    SCOPED_TRACE(language);
+    BeginAfresh();
+    options.language = language;
+    OpenStage(GetParam());
+    const auto words = The<engine::Text>("HintDialog/TextHint/Panel/Words");
+    const float width = words->Object().Size().x;
+    const float most = kLines * words->size * words->lineHeight + 1;
+    const auto hints = nlohmann::json::parse(engine::TheWorld().TextResource("hint").value());
+    int step = 0;
+    for (const auto& hint : hints.at("hintText")) {
+      words->text = hint.at(language).get<std::string>();
+      EXPECT_LE(words->Measure(width).y, most) << "hint " << step << ": " << words->text;
+      ++step;
+    }
+  }
+}
+
+std::vector<std::string> StagesWithHints() {
+  std::vector<std::string> stages;
+  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.stage);
+  return stages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, HintTexts, testing::ValuesIn(StagesWithHints()),
+                         [](const auto& stage) { return stage.param; });
+
+}  // namespace
+}  // namespace game
