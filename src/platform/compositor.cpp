@@ -27,6 +27,7 @@ void Compositor::Draw(const Batches& frame, std::shared_ptr<const engine::DrawLi
   list = std::move(drawn);
   SDL_Rect area = WholePixels(viewport.area);
   if (only && !SDL_IntersectRect(&area, only, &area)) area = {};
+  for (Held& one : held) one.isCurrent = false;
   const auto take = [this](const auto& one) { Take(one); };
 
   pass = Pass::Layers;
@@ -50,6 +51,11 @@ void Compositor::Draw(const Batches& frame, std::shared_ptr<const engine::DrawLi
   }
   Aim(target, area);
   for (const auto& step : frame.steps) std::visit(take, step);
+  // What the frame has not shown, where it was drawn, holds on to the pictures of a view that may
+  // be gone.
+  std::erase_if(held, [&](const Held& one) {
+    return !one.isCurrent && (!only || SDL_HasIntersection(&one.area, &area));
+  });
 }
 
 void Compositor::Take(const Batches::Run& run) {
@@ -150,10 +156,10 @@ void Compositor::CutByTexture(const std::vector<Batches::Run>& shapes, const SDL
 }
 
 std::optional<std::size_t> Compositor::LayerHolding(const Batches::Mask& mask,
-                                                    const SDL_Rect& area) const {
+                                                    const SDL_Rect& area) {
   const std::size_t length = mask.end - mask.begin;
   if (!reuses) return {};
-  for (const Held& one : held) {
+  for (Held& one : held) {
     SDL_Rect both{};
     if (one.layer >= kMostKeptLayers || one.end - one.begin != length ||
         !SDL_IntersectRect(&one.area, &area, &both) || !SDL_RectEquals(&both, &area)) {
@@ -163,7 +169,10 @@ std::optional<std::size_t> Compositor::LayerHolding(const Batches::Mask& mask,
     for (std::size_t i = 0; isSame && i <= length; ++i) {
       isSame = IsSameCommand(*one.list, one.begin + i, *list, mask.begin + i);
     }
-    if (isSame) return one.layer;
+    if (isSame) {
+      one.isCurrent = true;
+      return one.layer;
+    }
   }
   return {};
 }
@@ -179,9 +188,7 @@ std::optional<std::size_t> Compositor::KeepLayerFor(const SDL_Rect& area) {
              return one.layer == layer && overlaps(one.area);
            });
   });
-  if (apart == kept.end() && kept.size() == kMostKeptLayers) {
-    apart = std::ranges::find_if(kept, isApart);
-  }
+  if (apart == kept.end()) apart = std::ranges::find_if(kept, isApart);
   if (apart == kept.end() && kept.size() == kMostKeptLayers) return {};
   if (apart == kept.end()) {
     kept.emplace_back();

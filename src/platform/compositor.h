@@ -57,6 +57,8 @@ class Compositor {
     SDL_Rect area;
     std::shared_ptr<const engine::DrawList> list;
     std::size_t begin, end;
+    /// Whether the frame being drawn has the mask, which keeps it held.
+    bool isCurrent = true;
   };
 
   void Take(const Batches::Run& run);
@@ -68,10 +70,10 @@ class Compositor {
   /// Cuts the layer by shapes that lie side by side, one call for each texture.
   void CutByTexture(const std::vector<Batches::Run>& shapes, const SDL_Rect& clip);
   /// The layer that keeps the area until the frame is drawn, sharing one with areas apart from it,
-  /// and where it can, apart from what the layers hold.
+  /// and where one of those is also apart from what the layers hold, that one.
   std::optional<std::size_t> KeepLayerFor(const SDL_Rect& area);
   /// The kept layer that holds the mask as far as the area, if any.
-  std::optional<std::size_t> LayerHolding(const Batches::Mask& mask, const SDL_Rect& area) const;
+  std::optional<std::size_t> LayerHolding(const Batches::Mask& mask, const SDL_Rect& area);
 
   void Aim(SDL_Texture* target, const SDL_Rect& clip);
   SDL_Texture* AimAtClearLayer(std::size_t index, const SDL_Rect& clip);
