@@ -50,7 +50,7 @@ void Declare(CLI::App& line, app::Options& options) {
       ->option_text("FOLDER");
   line.add_option("--scene", options.firstScene, "Start in this scene")->option_text("NAME");
   line.add_flag("--check-drawing", options.checkDrawing,
-                "Draw each frame that is drawn in part once more whole, and log where they differ");
+                "Draw each frame once more from nothing, and log where the two differ");
 }
 
 }  // namespace

@@ -78,9 +78,16 @@ class Batcher {
   }
 
   void operator()(EndMask end) {
+    if (!open.empty()) {
+      std::get<Mask>(steps[open.back()]).end = command;
+      open.pop_back();
+    }
     steps.emplace_back(end);
     scopeStart = steps.size();
   }
+
+  /// The index in the list of the command that comes next.
+  std::size_t command = 0;
 
   /// The runs with their vertices in the order they are drawn.
   Batches Finish() {
@@ -101,7 +108,7 @@ class Batcher {
       if (const auto* run = std::get_if<Run>(&step)) {
         batches.steps.emplace_back(flat(*run));
       } else if (const auto* mask = std::get_if<Mask>(&step)) {
-        Batches::Mask made{mask->area};
+        Batches::Mask made{mask->area, {}, mask->begin, mask->end};
         for (const Run& shape : mask->shapes) made.shapes.push_back(flat(shape));
         batches.steps.emplace_back(std::move(made));
       } else {
@@ -120,6 +127,7 @@ class Batcher {
   struct Mask {
     SDL_Rect area;
     std::vector<Run> shapes;
+    std::size_t begin = 0, end = 0;
   };
   using Step = std::variant<Run, Mask, EndMask>;
 
@@ -165,6 +173,8 @@ class Batcher {
   }
 
   void Open(Mask mask) {
+    mask.begin = command;
+    open.push_back(steps.size());
     steps.emplace_back(std::move(mask));
     scopeStart = steps.size();
   }
@@ -192,6 +202,8 @@ class Batcher {
   std::vector<Step> steps;
   /// The first step within the innermost clip or mask.
   std::size_t scopeStart = 0;
+  /// The steps of the clips and masks that are open.
+  std::vector<std::size_t> open;
 };
 
 }  // namespace
@@ -201,6 +213,7 @@ Batches MakeBatches(const DrawList& list, const Viewport& viewport, PictureCache
   Batcher batcher(list, viewport, pictures, glyphs);
   const std::vector<bool> unseen = FindUnseen(list);
   for (std::size_t index = 0; index < list.commands.size(); ++index) {
+    batcher.command = index;
     if (!unseen[index]) std::visit(batcher, list.commands[index]);
   }
   return batcher.Finish();

@@ -31,6 +31,8 @@ struct Batches {
   struct Mask {
     SDL_Rect area;
     std::vector<Run> shapes;
+    /// Where it begins and ends in the draw list.
+    std::size_t begin = 0, end = 0;
   };
 
   std::vector<std::variant<Run, Mask, engine::EndMask>> steps;

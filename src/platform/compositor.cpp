@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/damage.h"
 #include "platform/textures.h"
 
 namespace platform {
@@ -16,12 +17,17 @@ constexpr std::size_t kMostKeptLayers = 3;
 
 }  // namespace
 
-void Compositor::Draw(const Batches& frame, const Viewport& viewport, SDL_Texture* target,
-                      const SDL_Rect* only) {
-  if (std::exchange(layerSize, viewport.window) != viewport.window) layers.clear();
+void Compositor::Draw(const Batches& frame, std::shared_ptr<const engine::DrawList> drawn,
+                      const Viewport& viewport, SDL_Texture* target, const SDL_Rect* only) {
+  if (std::exchange(layerSize, viewport.window) != viewport.window) {
+    layers.clear();
+    held.clear();
+  }
   batches = &frame;
+  list = std::move(drawn);
   SDL_Rect area = WholePixels(viewport.area);
   if (only && !SDL_IntersectRect(&area, only, &area)) area = {};
+  for (Held& one : held) one.isCurrent = false;
   const auto take = [this](const auto& one) { Take(one); };
 
   pass = Pass::Layers;
@@ -45,6 +51,11 @@ void Compositor::Draw(const Batches& frame, const Viewport& viewport, SDL_Textur
   }
   Aim(target, area);
   for (const auto& step : frame.steps) std::visit(take, step);
+  // What the frame has not shown, where it was drawn, holds on to the pictures of a view that may
+  // be gone.
+  std::erase_if(held, [&](const Held& one) {
+    return !one.isCurrent && (!only || SDL_HasIntersection(&one.area, &area));
+  });
 }
 
 void Compositor::Take(const Batches::Run& run) {
@@ -70,12 +81,22 @@ void Compositor::Take(const Batches::Mask& mask) {
   const bool isShaped = SDL_IntersectRect(&outer.clip, &mask.area, &scope.clip) &&
                         !mask.shapes.empty() && (outer.isDrawn || !outer.isOnLayer);
   if (isShaped && !outer.isOnLayer && pass == Pass::Layers) {
-    const auto index = KeepLayerFor(scope.clip);
-    if (index) {
+    const auto holding = LayerHolding(mask, scope.clip);
+    const auto index = holding ? holding : KeepLayerFor(scope.clip);
+    if (holding) {
+      if (kept.size() <= *holding) kept.resize(*holding + 1);
+      kept[*holding].push_back(scope.clip);
+      scope = {.target = layers[*holding].get(),
+               .clip = scope.clip,
+               .layersInUse = kept.size(),
+               .isDrawn = false};
+    } else if (index) {
       scope = {.target = AimAtClearLayer(*index, scope.clip),
                .clip = scope.clip,
                .layersInUse = kept.size(),
-               .shapes = &mask.shapes};
+               .shapes = &mask.shapes,
+               .holds = &mask,
+               .layer = *index};
     }
     drawnFirst.push_back(index ? scope.target : nullptr);
   } else if (isShaped && !outer.isOnLayer && drawnFirst.at(nextDrawnFirst++)) {
@@ -101,6 +122,9 @@ void Compositor::Take(engine::EndMask) {
     for (const Batches::Run& shape : *ended.shapes) Take(shape);
     Aim(ended.target, ended.clip);
     Lay(stencil, ended.clip, KeepInside());
+  }
+  if (ended.holds) {
+    held.push_back({ended.layer, ended.clip, list, ended.holds->begin, ended.holds->end});
   }
   scopes.pop_back();
   const Scope& outer = scopes.back();
@@ -131,11 +155,40 @@ void Compositor::CutByTexture(const std::vector<Batches::Run>& shapes, const SDL
   }
 }
 
+std::optional<std::size_t> Compositor::LayerHolding(const Batches::Mask& mask,
+                                                    const SDL_Rect& area) {
+  const std::size_t length = mask.end - mask.begin;
+  if (!reuses) return {};
+  for (Held& one : held) {
+    SDL_Rect both{};
+    if (one.layer >= kMostKeptLayers || one.end - one.begin != length ||
+        !SDL_IntersectRect(&one.area, &area, &both) || !SDL_RectEquals(&both, &area)) {
+      continue;
+    }
+    bool isSame = true;
+    for (std::size_t i = 0; isSame && i <= length; ++i) {
+      isSame = IsSameCommand(*one.list, one.begin + i, *list, mask.begin + i);
+    }
+    if (isSame) {
+      one.isCurrent = true;
+      return one.layer;
+    }
+  }
+  return {};
+}
+
 std::optional<std::size_t> Compositor::KeepLayerFor(const SDL_Rect& area) {
-  const auto apart = std::ranges::find_if(kept, [&](const std::vector<SDL_Rect>& areas) {
-    return std::ranges::none_of(
-        areas, [&](const SDL_Rect& other) { return SDL_HasIntersection(&area, &other); });
+  const auto overlaps = [&](const SDL_Rect& other) { return SDL_HasIntersection(&area, &other); };
+  const auto isApart = [&](const std::vector<SDL_Rect>& areas) {
+    return std::ranges::none_of(areas, overlaps);
+  };
+  auto apart = std::ranges::find_if(kept, [&](const std::vector<SDL_Rect>& areas) {
+    const auto layer = static_cast<std::size_t>(&areas - kept.data());
+    return isApart(areas) && std::ranges::none_of(held, [&](const Held& one) {
+             return one.layer == layer && overlaps(one.area);
+           });
   });
+  if (apart == kept.end()) apart = std::ranges::find_if(kept, isApart);
   if (apart == kept.end() && kept.size() == kMostKeptLayers) return {};
   if (apart == kept.end()) {
     kept.emplace_back();
@@ -221,6 +274,9 @@ void Compositor::Aim(SDL_Texture* target, const SDL_Rect& clip) {
 }
 
 SDL_Texture* Compositor::AimAtClearLayer(std::size_t index, const SDL_Rect& clip) {
+  std::erase_if(held, [&](const Held& one) {
+    return one.layer == index && SDL_HasIntersection(&one.area, &clip);
+  });
   while (layers.size() <= index) {
     layers.push_back(NewTexture(gpu, static_cast<int>(layerSize.x), static_cast<int>(layerSize.y),
                                 SDL_TEXTUREACCESS_TARGET));

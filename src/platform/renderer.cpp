@@ -29,9 +29,9 @@ struct Renderer::State {
   State(Window& window, Fonts& fonts)
       : window(window), gpu(OpenGpu(window)), glyphs(gpu.get(), fonts) {}
 
-  void Draw(const engine::DrawList& list, const Viewport& viewport, SDL_Texture* target,
-            const SDL_Rect* only = nullptr) {
-    compositor.Draw(MakeBatches(list, viewport, pictures, glyphs), viewport, target, only);
+  void Draw(const std::shared_ptr<const engine::DrawList>& list, const Viewport& viewport,
+            SDL_Texture* target, const SDL_Rect* only = nullptr) {
+    compositor.Draw(MakeBatches(*list, viewport, pictures, glyphs), list, viewport, target, only);
   }
 
   SDL_Texture* Kept(const Viewport& viewport) {
@@ -65,13 +65,16 @@ struct Renderer::State {
     return pixels;
   }
 
-  /// Draws the whole list afresh beside the frame that was drawn in part, and says where they
-  /// differ.
-  void Check(const engine::DrawList& list, const Viewport& viewport, const SDL_Rect& damage) {
+  /// Draws the whole list afresh, without what the layers hold, beside the frame that was drawn
+  /// from the last one, and says where they differ.
+  void Check(const std::shared_ptr<const engine::DrawList>& list, const Viewport& viewport,
+             const SDL_Rect& damage) {
     const SDL_Rect whole{0, 0, static_cast<int>(viewport.window.x),
                          static_cast<int>(viewport.window.y)};
     const Texture fresh = NewTexture(gpu.get(), whole.w, whole.h, SDL_TEXTUREACCESS_TARGET);
+    compositor.ReuseLayers(false);
     Draw(list, viewport, fresh.get());
+    compositor.ReuseLayers(true);
     const Pixels expected = Read(fresh.get(), whole), drawn = Read(kept.get(), whole);
     SDL_Rect differing{};
     int count = 0;
@@ -85,8 +88,9 @@ struct Renderer::State {
     }
     if (count > 0) {
       engine::LogError(
-          "the frame drawn in part differs from the whole at {} pixels, within {}x{} at {},{}; it "
-          "redrew {}x{} at {},{}",
+          "the frame drawn from the last differs from one drawn afresh at {} pixels, within {}x{} "
+          "at "
+          "{},{}; it redrew {}x{} at {},{}",
           count, differing.w, differing.h, differing.x, differing.y, damage.w, damage.h, damage.x,
           damage.y);
     }
@@ -97,7 +101,7 @@ struct Renderer::State {
   GlyphAtlas glyphs;
   PictureCache pictures{gpu.get()};
   Compositor compositor{gpu.get()};
-  engine::DrawList shown;
+  std::shared_ptr<const engine::DrawList> shown = std::make_shared<engine::DrawList>();
   /// What each command of the list shown changed, in the viewport it was drawn in.
   std::vector<SDL_Rect> shownFootprints;
   std::optional<Viewport> shownIn;
@@ -113,7 +117,8 @@ Renderer::~Renderer() = default;
 bool Renderer::Present(const engine::DrawList& list) {
   State& s = *state;
   const bool damaged = s.window.TakeDamage();
-  if (!damaged && list == s.shown) {
+  if (damaged) s.compositor.Forget();
+  if (!damaged && list == *s.shown) {
     // A still frame has time to spare for the pictures that may come next.
     s.pictures.LoadAhead();
     return false;
@@ -127,10 +132,10 @@ bool Renderer::Present(const engine::DrawList& list) {
   const bool knowsShown = !damaged && s.shownIn == viewport;
   SDL_Rect damage = whole;
   if (knowsShown) {
-    const SDL_Rect changed = FindDamage(s.shown, s.shownFootprints, list, footprints);
+    const SDL_Rect changed = FindDamage(*s.shown, s.shownFootprints, list, footprints);
     if (!SDL_IntersectRect(&changed, &whole, &damage)) damage = {};
   }
-  s.shown = list;
+  s.shown = std::make_shared<const engine::DrawList>(list);
   s.shownFootprints = std::move(footprints);
   s.shownIn = viewport;
   if (SDL_RectEmpty(&damage)) {
@@ -141,16 +146,17 @@ bool Renderer::Present(const engine::DrawList& list) {
 
   // Copying the last frame costs as much as drawing a picture over the whole window, so a frame
   // that changes much of it is drawn there directly.
+  // A check draws every frame from the last.
   const bool isSmall = knowsShown && 2 * damage.w * damage.h <= whole.w * whole.h;
-  if (isSmall || !knowsShown) {
+  if (isSmall || !knowsShown || s.checks) {
     SDL_Texture* kept = s.Kept(viewport);
     const bool inPart = isSmall && s.keptIsShown;
-    s.Draw(list, viewport, kept, inPart ? &damage : nullptr);
+    s.Draw(s.shown, viewport, kept, inPart ? &damage : nullptr);
     s.keptIsShown = true;
-    if (inPart && s.checks) s.Check(list, viewport, damage);
+    if (s.checks) s.Check(s.shown, viewport, inPart ? damage : whole);
     s.ShowKept();
   } else {
-    s.Draw(list, viewport, nullptr);
+    s.Draw(s.shown, viewport, nullptr);
     s.keptIsShown = false;
   }
   SDL_RenderPresent(s.gpu.get());
@@ -166,7 +172,7 @@ Pixels Renderer::Capture(const engine::DrawList& list) {
   const SDL_Rect window = WholePixels({{}, viewport.window}), area = WholePixels(viewport.area);
   const Texture target = NewTexture(gpu, window.w, window.h, SDL_TEXTUREACCESS_TARGET);
   state->glyphs.Trim();
-  state->Draw(list, viewport, target.get());
+  state->Draw(std::make_shared<const engine::DrawList>(list), viewport, target.get());
   Pixels pixels = state->Read(target.get(), area);
   SDL_SetRenderTarget(gpu, nullptr);
   state->pictures.Trim();

@@ -23,8 +23,8 @@ class Renderer {
   /// changed since the last, only that much is drawn again, onto a copy of the last frame.
   bool Present(const engine::DrawList& list);
 
-  /// Draws every frame that was drawn in part once more in whole, and logs an error where the two
-  /// differ. It is slow.
+  /// Draws every frame once more from nothing, and logs an error where the two differ. It is
+  /// slow.
   void CheckEachFrame(bool checks);
 
   /// The list as the window would show it, without the bars at its sides.

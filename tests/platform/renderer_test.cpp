@@ -160,15 +160,21 @@ TEST_F(Drawing, AnUnchangedListIsNotDrawnAgain) {
 }
 
 /// Each list changes a little from the one before, so that it is drawn in part over the last
-/// frame; the renderer draws it again whole and logs where the two differ.
-TEST_F(Drawing, AFrameDrawnInPartIsTheFrameDrawnWhole) {
+/// frame, with the layer of a mask that holds the same as before laid again; the renderer draws
+/// each afresh and logs where the two differ.
+TEST_F(Drawing, AFrameDrawnFromTheLastIsTheFrameDrawnAfresh) {
   const auto leftHalf = Picture(64, [](int x, int) { return x < 32 ? 0xff000000 : 0; });
   const auto stripes = Picture(16, [](int x, int) { return x % 4 < 2 ? 0x80ff0000 : 0xff00ff00; });
   const Rect box = Rect::Around({-100, 100}, {200, 200});
+  const Rect still = Rect::Around({120, 150}, {120, 120});
   const auto frame = [&](int step) {
     list = {};
     Draw(kScreen, kWhite);
     Draw(Rect::Around({100, -200}, {150, 150}), kBlue);
+    list.commands.emplace_back(BeginMask{{Quad(still, kWhite, leftHalf)}, still});
+    // The same triangles of another picture.
+    Draw(Rect::Around({120, 150}, {100, 60}), kWhite, step == 6 ? leftHalf : stripes);
+    list.commands.emplace_back(EndMask{});
     const Rect moving = Rect::Around({-120.f + 7.3f * step, 90}, {80, 60});
     const bool masked = step != 2, swapped = step == 3;
     if (masked) list.commands.emplace_back(BeginMask{{Quad(box, kWhite, leftHalf)}, box});
@@ -184,8 +190,9 @@ TEST_F(Drawing, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     return list;
   };
   renderer.CheckEachFrame(true);
-  // Moving in a mask; out of the mask; swapped; clipped; a glyph changed; and back to the start.
-  for (const int step : {0, 1, 2, 1, 3, 4, 5, 0}) {
+  // Moving in a mask; out of the mask; swapped; clipped; a glyph changed; another picture in the
+  // still mask; and back to the start.
+  for (const int step : {0, 1, 2, 1, 3, 4, 5, 6, 0}) {
     SCOPED_TRACE(step);
     EXPECT_TRUE(renderer.Present(frame(step)));
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
