@@ -13,6 +13,7 @@
 #include "core/room.h"
 #include "core/save_data.h"
 #include "engine/storage/file_system.h"
+#include "engine/ui/scroll_area.h"
 #include "platform/pixels.h"
 #include "replay/script_line.h"
 #include "support/game_test.h"
@@ -196,6 +197,11 @@ class StagePlay : public GameTest {
       } else if (Scene() == "SelectScene" && !IsShown("StartDialog") &&
                  CanTap("Entries/" + stage)) {
         Tap("Entries/" + stage);
+      } else if (Scene() == "SelectScene" && IsShown("Entries/" + stage)) {
+        // The list may be longer than the screen: scroll to the stage, as a player does.
+        SceneObject& entry = *Object("Entries/" + stage);
+        if (const auto list = entry.Parent()->Nearest<engine::ScrollArea>()) list->Reveal(entry);
+        Wait(kGlance);
       } else {
         Wait(kGlance);
       }

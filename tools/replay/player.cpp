@@ -22,10 +22,13 @@ constexpr int kFramesBetweenAims = 3;
 constexpr float kDragUnitsPerFrame = 25;
 constexpr float kFaintest = 0.01f;
 
-/// As a player would scroll to it.
-void BringIntoView(SceneObject& target) {
-  if (!target.IsActive() || !target.Parent()) return;
-  if (const auto area = target.Parent()->Nearest<ScrollArea>()) area->Reveal(target);
+/// As a player would scroll to it. Says whether it had to.
+bool BringIntoView(SceneObject& target) {
+  if (!target.IsActive() || !target.Parent()) return false;
+  const auto area = target.Parent()->Nearest<ScrollArea>();
+  if (!area || AimAt(target)) return false;
+  area->Reveal(target);
+  return true;
 }
 
 /// A picture counts only where the name fits nothing else that is active.
@@ -94,6 +97,12 @@ Ref<SceneObject> AwaitTarget(Player& player, std::string_view name,
         const Objects fitting = candidates();
         if (const Objects reached = Reachable(fitting); !reached.empty()) {
           return OnlyOne(Closest(reached, name), name);
+        }
+        // What a list holds below the screen is scrolled to first, as anybody would.
+        if (const Objects likeliest = PreferActive(fitting);
+            likeliest.size() == 1 && BringIntoView(*likeliest.front())) {
+          player.Step(kFramesBetweenAims);
+          continue;
         }
         if (std::ranges::any_of(fitting, wouldBeLost)) {
           throw Failure(fmt::format("a tap on \"{}\" once the game is idle would be lost: {}", name,
