@@ -141,8 +141,6 @@ std::vector<std::string> ShippedStages() {
 /// Steps of the stages whose change does not yet show on the wall. Each comes off the list once its
 /// stage shows it, and one that shows it while still on the list is reported.
 const std::map<std::string, std::set<std::string>> kNotShownOnTheWallYet = {
-    {"Hinamatsuri",
-     {"takeMemo", "unlockTansu", "takeTeaser", "takeFue", "musicians", "takeOdairi"}},
     {"Matsuri", {"launch", "loadGun", "syateki"}},
     {"Park", {"pourSoap", "bubbles", "hoops", "lightHole", "takeNeedle"}},
 };
