@@ -138,15 +138,6 @@ std::vector<std::string> ShippedStages() {
   return stages;
 }
 
-/// Steps of the stages whose change does not yet show on the wall. Each comes off the list once its
-/// stage shows it, and one that shows it while still on the list is reported.
-const std::map<std::string, std::set<std::string>> kNotShownOnTheWallYet = {
-    {"Hinamatsuri",
-     {"takeMemo", "unlockTansu", "takeTeaser", "takeFue", "musicians", "takeOdairi"}},
-    {"Matsuri", {"launch", "loadGun", "syateki"}},
-    {"Park", {"pourSoap", "bubbles", "hoops", "lightHole", "takeNeedle"}},
-};
-
 /// A step done in a close-up, the wall that the close-up belongs to, and the line that did it.
 struct CloseUpStep {
   std::string step, closeUp, wall;
@@ -226,20 +217,12 @@ class ChangesOnWalls : public Walkthroughs, public testing::WithParamInterface<s
       EXPECT_LT(onWall, kSeenPixels)
           << step.step << " says its change is too small to see from wall " << step.wall
           << ", and changes " << onWall << " pixels there";
-    } else if (IsNotShownYet(step.step)) {
-      EXPECT_LT(before.at(step.wall).PixelsChangedIn(after.at(step.wall), false), kSeenPixels)
-          << step.step << " shows on its wall " << step.wall << ": take it off the list";
     } else {
       const int onWall = before.at(step.wall).PixelsChangedIn(after.at(step.wall), false);
       EXPECT_GE(onWall, kSeenPixels)
           << step.step << " changes " << inCloseUp << " pixels of close-up " << step.closeUp
           << " and leaves its wall " << step.wall << " as it was";
     }
-  }
-
-  bool IsNotShownYet(const std::string& step) const {
-    const auto stage = kNotShownOnTheWallYet.find(GetParam());
-    return stage != kNotShownOnTheWallYet.end() && stage->second.contains(step);
   }
 
   /// By step, the close-up as the line that did the step left it.
