@@ -4,6 +4,7 @@
 #include "engine/ui/slide_bar.h"
 #include "shell/shell_test.h"
 #include "shell/stage_progress.h"
+#include "support/faulty_disk.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,24 @@ TEST_F(SelectScene, OffersOnlyTheLinksThatTheBuildHas) {
   Start();
   Play("tap SettingsButton HomePage; expect hidden Links/Line Links/X Links/AppStore");
   EXPECT_THAT(openedLinks, testing::ElementsAre("https://example.com/home"));
+}
+
+/// A folder that takes no writes from the start: the player hears of it before playing a stage.
+TEST_F(SelectScene, AFolderThatTakesNoWritesIsToldOfBeforePlay) {
+  support::FaultyDisk faulty;
+  files = &faulty;
+  faulty.Arm(support::FaultyDisk::Fault::ReadOnly, 1);
+  Start();
+  Choose("Attic");
+  Tap("Download");
+  WaitForScene("Attic_TitleScene");
+  Tap("TapStart");
+  WaitForScene("Attic_GameScene");
+  EXPECT_GT(TakeErrors("could not be saved"), 0);
+  EXPECT_TRUE(IsShown("SaveNotices/NotSaved"));
+  EXPECT_EQ(TextOf("SaveNotices/NotSaved/Where"),
+            options.dataFolder + "/Latchkey.Latchkey.savedata.json");
+  TakeErrors();
 }
 
 }  // namespace
