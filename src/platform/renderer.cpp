@@ -163,8 +163,6 @@ bool Renderer::Present(const engine::DrawList& list) {
     s.ShowKept();
   } else {
     s.Draw(s.shown, viewport, nullptr);
-    // While much changes, the copy is of no use and only takes room.
-    s.kept.reset();
     s.keptIsShown = false;
   }
   SDL_RenderPresent(s.gpu.get());
