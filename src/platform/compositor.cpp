@@ -56,6 +56,7 @@ void Compositor::Draw(const Batches& frame, std::shared_ptr<const engine::DrawLi
   std::erase_if(held, [&](const Held& one) {
     return !one.isCurrent && (!only || SDL_HasIntersection(&one.area, &area));
   });
+  list.reset();
 }
 
 void Compositor::Take(const Batches::Run& run) {

@@ -92,15 +92,13 @@ bool IsScope(const DrawCommand& command) {
 
 }  // namespace
 
-std::vector<SDL_Rect> FindFootprints(const DrawList& list, const Viewport& viewport,
-                                     GlyphAtlas& glyphs) {
+void FindFootprints(const DrawList& list, const Viewport& viewport, GlyphAtlas& glyphs,
+                    std::vector<SDL_Rect>& footprints) {
   Footprinter footprinter(list, viewport, glyphs);
-  std::vector<SDL_Rect> footprints;
-  footprints.reserve(list.commands.size());
+  footprints.clear();
   for (const DrawCommand& command : list.commands) {
     footprints.push_back(std::visit(footprinter, command));
   }
-  return footprints;
 }
 
 bool IsSameCommand(const DrawList& a, std::size_t inA, const DrawList& b, std::size_t inB) {

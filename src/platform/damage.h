@@ -13,8 +13,8 @@ class GlyphAtlas;
 /// For each command of a list, the pixels that it can change, within the clips and masks around
 /// it: for a picture or a glyph, those its triangles touch; for a clip or a mask, all that it lets
 /// through; for the end of one, all that the one it ends let through. Empty for what draws nothing.
-std::vector<SDL_Rect> FindFootprints(const engine::DrawList& list, const Viewport& viewport,
-                                     GlyphAtlas& glyphs);
+void FindFootprints(const engine::DrawList& list, const Viewport& viewport, GlyphAtlas& glyphs,
+                    std::vector<SDL_Rect>& footprints);
 
 /// The smallest rectangle outside which both lists leave the same pixels, each with its footprints.
 /// Empty when they show the same.

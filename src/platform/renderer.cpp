@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <optional>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "platform/compositor.h"
@@ -101,9 +102,10 @@ struct Renderer::State {
   GlyphAtlas glyphs;
   PictureCache pictures{gpu.get()};
   Compositor compositor{gpu.get()};
-  std::shared_ptr<const engine::DrawList> shown = std::make_shared<engine::DrawList>();
+  /// The masks' layers may hold on to it; where none does, the next list is copied into it.
+  std::shared_ptr<engine::DrawList> shown = std::make_shared<engine::DrawList>();
   /// What each command of the list shown changed, in the viewport it was drawn in.
-  std::vector<SDL_Rect> shownFootprints;
+  std::vector<SDL_Rect> shownFootprints, footprints;
   std::optional<Viewport> shownIn;
   /// The last frame, from which one that changes a little is drawn.
   Texture kept;
@@ -125,18 +127,22 @@ bool Renderer::Present(const engine::DrawList& list) {
   }
   const Viewport viewport = s.window.View();
   s.glyphs.Trim();
-  std::vector<SDL_Rect> footprints = FindFootprints(list, viewport, s.glyphs);
+  FindFootprints(list, viewport, s.glyphs, s.footprints);
   const SDL_Rect whole{0, 0, static_cast<int>(viewport.window.x),
                        static_cast<int>(viewport.window.y)};
   // After a resize, or once the window or the card has lost what it showed, nothing is known.
   const bool knowsShown = !damaged && s.shownIn == viewport;
   SDL_Rect damage = whole;
   if (knowsShown) {
-    const SDL_Rect changed = FindDamage(*s.shown, s.shownFootprints, list, footprints);
+    const SDL_Rect changed = FindDamage(*s.shown, s.shownFootprints, list, s.footprints);
     if (!SDL_IntersectRect(&changed, &whole, &damage)) damage = {};
   }
-  s.shown = std::make_shared<const engine::DrawList>(list);
-  s.shownFootprints = std::move(footprints);
+  if (s.shown.use_count() == 1) {
+    *s.shown = list;
+  } else {
+    s.shown = std::make_shared<engine::DrawList>(list);
+  }
+  std::swap(s.shownFootprints, s.footprints);
   s.shownIn = viewport;
   if (SDL_RectEmpty(&damage)) {
     // What changed does not show.

@@ -141,6 +141,10 @@ void Window::Deliver(engine::World& world, engine::Screen& screen) {
       case SDL_WINDOWEVENT:
         state->Notice(event.window, world, screen);
         break;
+      case SDL_RENDER_TARGETS_RESET:
+        // The copy of the last frame and the masks' layers are gone.
+        state->damaged = true;
+        break;
       case SDL_MOUSEMOTION:
         screen.MovePointer(state->OnScreen(View(), event.motion.x, event.motion.y));
         break;

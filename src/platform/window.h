@@ -27,7 +27,7 @@ class Window {
   bool IsOnDisplay() const;
   SDL_Window* Native() const;
   Viewport View() const;
-  /// True once after each resizing or uncovering.
+  /// True once after each resizing or uncovering, and after the card lost what it drew.
   bool TakeDamage();
 
   /// Sleeps until something happens to the window, or the time is up.
