@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/ui/screen.h"
@@ -12,7 +13,7 @@ namespace {
 /// Every stage played by its walkthrough into a window, with each frame that is drawn from the
 /// last one drawn again whole, pixel for pixel. The window is smaller than the screen, so that the
 /// pictures are scaled and smoothed as they are on most phones.
-class DrawingInPart : public StagePlay {
+class DrawingInPart : public StagePlay, public testing::WithParamInterface<std::string> {
  protected:
   void Show() {
     if (!window) {
@@ -55,14 +56,16 @@ class DrawingInPart : public StagePlay {
   int drawn = 0;
 };
 
-TEST_F(DrawingInPart, DrawsEveryFrameOfEveryStageAsAWholeDrawingWould) {
-  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) {
-    SCOPED_TRACE(walkthrough.stage);
-    BeginAfresh();
-    PlayShowing(walkthrough);
-  }
-  EXPECT_GT(drawn, 1000);
+TEST_P(DrawingInPart, DrawsEveryFrameAsAWholeDrawingWould) {
+  const auto all = ShippedWalkthroughs();
+  const auto walkthrough = std::ranges::find(all, GetParam(), &Walkthrough::stage);
+  ASSERT_NE(walkthrough, all.end());
+  BeginAfresh();
+  PlayShowing(*walkthrough);
+  EXPECT_GT(drawn, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, DrawingInPart, testing::ValuesIn(ShippedStages()), StageName);
 
 }  // namespace
 }  // namespace game

@@ -23,12 +23,15 @@ namespace game {
 namespace {
 
 /// Every stage that ships a walkthrough is played by it to the gold crown: straight through, and
-/// again with the app restarted wherever a step has just been done and the player is free.
-class Walkthroughs : public StagePlay {
+/// again with the app restarted wherever a step has just been done and the player is free. Each
+/// stage is a case of its own, so that the stages are played side by side.
+class Walkthroughs : public StagePlay, public testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override {
     shipped = ShippedWalkthroughs();
-    ASSERT_FALSE(shipped.empty()) << "no stage has a walkthrough";
+    const auto found = std::ranges::find(shipped, GetParam(), &Walkthrough::stage);
+    ASSERT_NE(found, shipped.end()) << GetParam() << " has no walkthrough";
+    walkthrough = *found;
   }
 
   /// Quits and goes back in as a player would, to the view that was left.
@@ -42,30 +45,27 @@ class Walkthroughs : public StagePlay {
     Play("wait 0.5; expect view " + view);
   }
 
-  /// Plays each stage afresh to its crown; one that fails leaves the others to be played.
-  void EachStage(const std::function<void(const Walkthrough&)>& play) {
-    for (const Walkthrough& walkthrough : shipped) {
-      SCOPED_TRACE(walkthrough.stage);
-      BeginAfresh();
-      try {
-        play(walkthrough);
-      } catch (const replay::Failure& failure) {
-        ADD_FAILURE() << failure.what();
-        continue;
-      }
-      EXPECT_EQ(Crown(walkthrough.stage), "Gold");
+  /// Plays the stage afresh to its crown.
+  void PlayToTheCrown(const std::function<void(const Walkthrough&)>& play) {
+    BeginAfresh();
+    try {
+      play(walkthrough);
+    } catch (const replay::Failure& failure) {
+      FAIL() << failure.what();
     }
+    EXPECT_EQ(Crown(walkthrough.stage), "Gold");
   }
 
   std::vector<Walkthrough> shipped;
+  Walkthrough walkthrough;
 };
 
-TEST_F(Walkthroughs, ReachTheGoldCrown) {
-  EachStage([this](const Walkthrough& walkthrough) { Play(walkthrough.script); });
+TEST_P(Walkthroughs, ReachTheGoldCrown) {
+  PlayToTheCrown([this](const Walkthrough& walkthrough) { Play(walkthrough.script); });
 }
 
-TEST_F(Walkthroughs, ReachItThroughARestartAfterEveryStep) {
-  EachStage([this](const Walkthrough& walkthrough) {
+TEST_P(Walkthroughs, ReachItThroughARestartAfterEveryStep) {
+  PlayToTheCrown([this](const Walkthrough& walkthrough) {
     std::optional<std::string> saved;
     int restarts = 0;
     for (const auto& line : replay::SplitScript(walkthrough.script, walkthrough.stage)) {
@@ -87,8 +87,8 @@ TEST_F(Walkthroughs, ReachItThroughARestartAfterEveryStep) {
 /// An update that changes a stage's steps must not strand those who have played part of it. Half
 /// way through, the save is made to look as if an older version had written it: its table stops
 /// where the player stands, runs in the other order and holds a step that the stage has lost.
-TEST_F(Walkthroughs, CarryAnOlderSaveThroughAChangedStepTable) {
-  EachStage([this](const Walkthrough& walkthrough) {
+TEST_P(Walkthroughs, CarryAnOlderSaveThroughAChangedStepTable) {
+  PlayToTheCrown([this](const Walkthrough& walkthrough) {
     const std::string& stage = walkthrough.stage;
     const auto lines = replay::SplitScript(walkthrough.script, stage);
     bool changed = false;
@@ -113,8 +113,8 @@ TEST_F(Walkthroughs, CarryAnOlderSaveThroughAChangedStepTable) {
 }
 
 /// Wherever a step has just been done, the hints of the next one all open and zoom.
-TEST_F(Walkthroughs, ShowEveryHintOfEveryStepOnTheWay) {
-  EachStage([this](const Walkthrough& walkthrough) {
+TEST_P(Walkthroughs, ShowEveryHintOfEveryStepOnTheWay) {
+  PlayToTheCrown([this](const Walkthrough& walkthrough) {
     std::optional<std::string> read;
     int steps = 0;
     for (const auto& line : replay::SplitScript(walkthrough.script, walkthrough.stage)) {
@@ -132,12 +132,6 @@ TEST_F(Walkthroughs, ShowEveryHintOfEveryStepOnTheWay) {
   });
 }
 
-std::vector<std::string> ShippedStages() {
-  std::vector<std::string> stages;
-  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.stage);
-  return stages;
-}
-
 /// A step done in a close-up, the wall that the close-up belongs to, and the line that did it.
 struct CloseUpStep {
   std::string step, closeUp, wall;
@@ -150,7 +144,7 @@ struct CloseUpStep {
 /// the player is free, with nothing left open. The close-up is also seen as the player leaves it
 /// after the step, with what they opened still open: a drawer that has been emptied shows so on
 /// the wall, as it stays so in the close-up.
-class ChangesOnWalls : public Walkthroughs, public testing::WithParamInterface<std::string> {
+class ChangesOnWalls : public Walkthroughs {
  protected:
   /// Fewer changed pixels than this are no change that a player would see.
   static constexpr int kSeenPixels = 20;
@@ -274,8 +268,8 @@ TEST_P(ChangesOnWalls, ShowOnTheWallOfTheCloseUpWhereTheyWereMade) {
   EXPECT_EQ(Crown(stage), "Gold");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ChangesOnWalls, testing::ValuesIn(ShippedStages()),
-                         [](const auto& stage) { return stage.param; });
+INSTANTIATE_TEST_SUITE_P(Shipped, Walkthroughs, testing::ValuesIn(ShippedStages()), StageName);
+INSTANTIATE_TEST_SUITE_P(Shipped, ChangesOnWalls, testing::ValuesIn(ShippedStages()), StageName);
 
 /// What a walkthrough gives away: the puzzles' answers, what each item is used on, and the lines
 /// that are drawn.
@@ -313,7 +307,7 @@ int SeedsToExplore() {
 /// A player who knows the answers but not the way: from wherever they stand they tap whatever can
 /// be tapped, use what they hold, and enter the answers of the puzzles in view, all in a seeded
 /// random order. Only the ways into a stage and into its mini-game are the walkthrough's.
-class Explorers : public Walkthroughs, public testing::WithParamInterface<std::string> {
+class Explorers : public Walkthroughs {
  protected:
   /// A stage that has made no progress in so many actions has a dead end.
   static constexpr int kPatience = 2000;
@@ -523,8 +517,7 @@ TEST_P(Explorers, ReachBothEndingsInAnyOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Explorers, testing::ValuesIn(ShippedStages()),
-                         [](const auto& stage) { return stage.param; });
+INSTANTIATE_TEST_SUITE_P(Shipped, Explorers, testing::ValuesIn(ShippedStages()), StageName);
 
 }  // namespace
 }  // namespace game

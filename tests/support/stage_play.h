@@ -51,6 +51,18 @@ inline std::vector<Walkthrough> ShippedWalkthroughs() {
   return all;
 }
 
+/// The names of the stages that ship a walkthrough, for a test with a case a stage.
+inline std::vector<std::string> ShippedStages() {
+  std::vector<std::string> stages;
+  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.stage);
+  return stages;
+}
+
+/// The stage's name as a test case's name.
+inline std::string StageName(const testing::TestParamInfo<std::string>& stage) {
+  return stage.param;
+}
+
 /// The words as a line of a script again.
 inline std::string Quoted(const replay::Words& words) {
   std::string line;
