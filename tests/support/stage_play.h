@@ -16,6 +16,7 @@
 #include "engine/ui/scroll_area.h"
 #include "platform/pixels.h"
 #include "replay/script_line.h"
+#include "replay/survey.h"
 #include "support/game_test.h"
 #include "support/scratch_folder.h"
 
@@ -218,7 +219,10 @@ class StagePlay : public GameTest {
         Wait(kGlance);
       }
     }
-    throw replay::Failure("the way back into " + game + " is blocked");
+    std::string seen;
+    for (const auto& target : replay::Tappables()) seen += " " + target->Path();
+    throw replay::Failure("the way back into " + game + " is blocked in " + Scene() +
+                          ", where these can be tapped:" + seen);
   }
 
   /// The view at rest, with whatever the player had opened closed again. The player is left there.
