@@ -20,10 +20,6 @@ struct Troubles {
 
 Static<Troubles> troubles;
 
-void Report(SaveTrouble::Kind kind, std::string where) {
-  if (troubles->met.insert(kind).second) troubles->untold.push_back({kind, std::move(where)});
-}
-
 struct Columns {
   List<std::string> keys;
   List<std::string> values;
@@ -75,6 +71,10 @@ std::optional<std::string> ReadPatiently(const std::string& path) {
 
 }  // namespace
 
+void ReportSaveTrouble(SaveTrouble trouble) {
+  if (troubles->met.insert(trouble.kind).second) troubles->untold.push_back(std::move(trouble));
+}
+
 std::optional<SaveTrouble> TakeSaveTrouble() {
   if (troubles->untold.empty()) return std::nullopt;
   SaveTrouble first = std::move(troubles->untold.front());
@@ -94,12 +94,12 @@ SaveEntries SaveFile::Load() {
   } catch (const FileError& error) {
     state = State::Unreadable;
     LogError("The save cannot be read, so nothing is saved this time: {}", error.what());
-    Report(SaveTrouble::Kind::Unreadable, path);
+    ReportSaveTrouble({SaveTrouble::Kind::Unreadable, path});
   } catch (const Fault& damage) {
     state = State::Damaged;
     LogError("The save {} is damaged ({}); starting afresh", path, damage.what());
     // Where it ends up, even if that is where it is.
-    Report(SaveTrouble::Kind::Damaged, SetAside().value_or(path));
+    ReportSaveTrouble({SaveTrouble::Kind::Damaged, SetAside().value_or(path)});
   }
   return {};
 }
@@ -116,7 +116,7 @@ bool SaveFile::Store(const SaveEntries& entries) {
       LogError("The game could not be saved: {}", error.what());
     }
   }
-  Report(SaveTrouble::Kind::NotSaved, path);
+  ReportSaveTrouble({SaveTrouble::Kind::NotSaved, path});
   return false;
 }
 

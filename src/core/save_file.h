@@ -19,6 +19,8 @@ struct SaveTrouble {
   bool operator==(const SaveTrouble&) const = default;
 };
 
+/// To be told of, unless one of its kind has been already this run.
+void ReportSaveTrouble(SaveTrouble trouble);
 /// Each kind of trouble once a run, the earliest first; nothing when all have been told.
 std::optional<SaveTrouble> TakeSaveTrouble();
 

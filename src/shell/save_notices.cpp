@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "core/save_file.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -26,6 +27,11 @@ void SaveNotices::WhenCreated() {
 }
 
 void SaveNotices::EachFrame() {
+  // The switches and a few marks of progress live in the preferences, which fail alike.
+  const Preferences& preferences = TheWorld().Prefs();
+  if (preferences.HasFailedToWrite()) {
+    ReportSaveTrouble({SaveTrouble::Kind::NotSaved, preferences.Path()});
+  }
   if (!shown) {
     const auto trouble = TakeSaveTrouble();
     if (!trouble) return;

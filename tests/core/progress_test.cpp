@@ -20,6 +20,7 @@ class WatchedDisk final : public Disk {
   WatchedDisk() : Disk(Sync::Never) {}
 
   bool isFull = false;
+  bool refusesPreferences = false;
   int failingSaveReads = 0;
   std::string folder;
   std::vector<Snapshot> history;
@@ -36,6 +37,9 @@ class WatchedDisk final : public Disk {
   void Write(const std::string& path, std::string_view bytes) override {
     Disk::Write(path, bytes.substr(0, bytes.size() / 2));
     if (isFull) throw FileError("the disk is full");
+    if (refusesPreferences && path.find("preferences") != std::string::npos) {
+      throw FileError("the file is read-only");
+    }
     Remember();
     Disk::Write(path, bytes);
   }
@@ -213,6 +217,16 @@ TEST_F(Progress, ASaveThatFailsIsToldOfOnceInThePlayersLanguageAndPlayGoesOn) {
     Play("wait 1; expect hidden SaveNotices/NotSaved");
   }
   EXPECT_EQ(headings.size(), 5u);
+}
+
+TEST_F(Progress, PreferencesThatCannotBeWrittenAreToldOfToo) {
+  watched.refusesPreferences = true;
+  SaveData::SetBool("ForceCorrect", true);
+  PauseAndResume();
+  ExpectError("preferences: the file is read-only");
+  Play("expect shown SaveNotices/NotSaved");
+  EXPECT_EQ(TextOf("SaveNotices/NotSaved/Where"), TheWorld().DataFolder() + "/preferences.json");
+  watched.refusesPreferences = false;
 }
 
 TEST_F(Progress, FlagsAnswerByTheOrderOfTheTable) {

@@ -66,6 +66,7 @@ void Preferences::Flush() {
     changed = false;
   } catch (const FileError& error) {
     LogError("preferences: {}", error.what());
+    failedToWrite = true;
   }
 }
 

@@ -25,6 +25,9 @@ class Preferences {
 
   /// A write that fails is logged, and tried again by the next call.
   void Flush();
+  /// Whether a Flush has failed since the store was made.
+  bool HasFailedToWrite() const { return failedToWrite; }
+  const std::string& Path() const { return path; }
 
  private:
   using Value = std::variant<int, std::string>;
@@ -36,6 +39,7 @@ class Preferences {
   std::string path;
   std::map<std::string, Value, std::less<>> entries;
   bool changed = false;
+  bool failedToWrite = false;
 };
 
 }  // namespace engine
