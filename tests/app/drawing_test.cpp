@@ -9,10 +9,11 @@
 namespace game {
 namespace {
 
-/// Every stage played by its walkthrough into a window, with each frame that is drawn from the
-/// last one drawn again whole, pixel for pixel. The window is smaller than the screen, so that the
-/// pictures are scaled and smoothed as they are on most phones.
-class DrawingInPart : public StagePlay {
+/// A stage played by its walkthrough into a window, with each frame that is drawn from the last
+/// one, in part or with the layers that masks held, drawn again afresh and compared pixel for
+/// pixel. The window is smaller than the screen, so that the pictures are scaled and smoothed as
+/// they are on most phones.
+class DrawingInPart : public StagePlay, public testing::WithParamInterface<Walkthrough> {
  protected:
   void Show() {
     if (!window) {
@@ -49,20 +50,20 @@ class DrawingInPart : public StagePlay {
     }
   }
 
-  static constexpr int kFramesEachLine = 4;
+  static constexpr int kFramesEachLine = 3;
   std::optional<platform::Window> window;
   std::optional<platform::Renderer> renderer;
   int drawn = 0;
 };
 
-TEST_F(DrawingInPart, DrawsEveryFrameOfEveryStageAsAWholeDrawingWould) {
-  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) {
-    SCOPED_TRACE(walkthrough.stage);
-    BeginAfresh();
-    PlayShowing(walkthrough);
-  }
-  EXPECT_GT(drawn, 1000);
+TEST_P(DrawingInPart, DrawsEveryFrameAsADrawingAfreshWould) {
+  BeginAfresh();
+  PlayShowing(GetParam());
+  EXPECT_GT(drawn, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, DrawingInPart, testing::ValuesIn(ShippedWalkthroughs()),
+                         [](const auto& walkthrough) { return walkthrough.param.stage; });
 
 }  // namespace
 }  // namespace game
