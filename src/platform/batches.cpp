@@ -96,9 +96,9 @@ class Batcher {
     const auto flat = [&](const Run& run) {
       Batches::Run made = run.run;
       made.first = static_cast<int>(batches.vertices.size());
-      for (const auto& [first, count] : run.spans) {
-        batches.vertices.insert(batches.vertices.end(), raw.begin() + first,
-                                raw.begin() + first + count);
+      for (int at = run.head; at >= 0; at = spans[at].next) {
+        const auto from = raw.begin() + spans[at].first;
+        batches.vertices.insert(batches.vertices.end(), from, from + spans[at].count);
       }
       made.count = static_cast<int>(batches.vertices.size()) - made.first;
       return made;
@@ -119,10 +119,14 @@ class Batcher {
   }
 
  private:
-  /// The spans of the raw vertices that a run draws, in order.
+  /// Raw vertices that a run draws, and the next ones that it draws after them, if any.
+  struct Span {
+    int first, count, next = -1;
+  };
+  /// Its spans in order, from the head to the tail.
   struct Run {
     Batches::Run run;
-    std::vector<std::pair<int, int>> spans;
+    int head, tail;
   };
   struct Mask {
     SDL_Rect area;
@@ -146,14 +150,16 @@ class Batcher {
   }
 
   /// The run of the vertices added since the first.
-  Run Made(Batches::Run run, int first) const {
+  Run Made(Batches::Run run, int first) {
     Vec2 low{raw[first].position.x, raw[first].position.y}, high = low;
     for (int i = first; i < VertexCount(); ++i) {
       low = {std::min(low.x, raw[i].position.x), std::min(low.y, raw[i].position.y)};
       high = {std::max(high.x, raw[i].position.x), std::max(high.y, raw[i].position.y)};
     }
     run.bounds = TouchedPixels(low, high);
-    return {run, {{first, VertexCount() - first}}};
+    spans.push_back({first, VertexCount() - first});
+    const int span = static_cast<int>(spans.size()) - 1;
+    return {run, span, span};
   }
 
   std::optional<Run> RunOf(const Triangles& triangles) {
@@ -186,7 +192,8 @@ class Batcher {
       Run& other = std::get<Run>(steps[--at]);
       if (other.run.texture == run.run.texture && other.run.isOpaque == run.run.isOpaque) {
         SDL_UnionRect(&other.run.bounds, &run.run.bounds, &other.run.bounds);
-        other.spans.insert(other.spans.end(), run.spans.begin(), run.spans.end());
+        spans[other.tail].next = run.head;
+        other.tail = run.tail;
         return;
       }
       if (SDL_HasIntersection(&other.run.bounds, &run.run.bounds)) break;
@@ -199,6 +206,7 @@ class Batcher {
   PictureCache& pictures;
   GlyphAtlas& glyphs;
   std::vector<SDL_Vertex> raw;
+  std::vector<Span> spans;
   std::vector<Step> steps;
   /// The first step within the innermost clip or mask.
   std::size_t scopeStart = 0;

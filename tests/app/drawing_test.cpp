@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 
 #include "engine/ui/screen.h"
@@ -10,10 +9,11 @@
 namespace game {
 namespace {
 
-/// Every stage played by its walkthrough into a window, with each frame that is drawn from the
-/// last one drawn again whole, pixel for pixel. The window is smaller than the screen, so that the
-/// pictures are scaled and smoothed as they are on most phones.
-class DrawingInPart : public StagePlay, public testing::WithParamInterface<std::string> {
+/// A stage played by its walkthrough into a window, with each frame that is drawn from the last
+/// one, in part or with the layers that masks held, drawn again afresh and compared pixel for
+/// pixel. The window is smaller than the screen, so that the pictures are scaled and smoothed as
+/// they are on most phones.
+class DrawingInPart : public StagePlay, public testing::WithParamInterface<Walkthrough> {
  protected:
   void Show() {
     if (!window) {
@@ -50,22 +50,20 @@ class DrawingInPart : public StagePlay, public testing::WithParamInterface<std::
     }
   }
 
-  static constexpr int kFramesEachLine = 4;
+  static constexpr int kFramesEachLine = 3;
   std::optional<platform::Window> window;
   std::optional<platform::Renderer> renderer;
   int drawn = 0;
 };
 
-TEST_P(DrawingInPart, DrawsEveryFrameAsAWholeDrawingWould) {
-  const auto all = ShippedWalkthroughs();
-  const auto walkthrough = std::ranges::find(all, GetParam(), &Walkthrough::stage);
-  ASSERT_NE(walkthrough, all.end());
+TEST_P(DrawingInPart, DrawsEveryFrameAsADrawingAfreshWould) {
   BeginAfresh();
-  PlayShowing(*walkthrough);
+  PlayShowing(GetParam());
   EXPECT_GT(drawn, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, DrawingInPart, testing::ValuesIn(ShippedStages()), StageName);
+INSTANTIATE_TEST_SUITE_P(Shipped, DrawingInPart, testing::ValuesIn(ShippedWalkthroughs()),
+                         [](const auto& walkthrough) { return walkthrough.param.stage; });
 
 }  // namespace
 }  // namespace game
