@@ -195,10 +195,21 @@ class ChangesOnWalls : public Walkthroughs {
   void LookAtAll(const std::vector<CloseUpStep>& steps, std::map<std::string, Look>& looks) {
     for (const CloseUpStep& step : steps) {
       for (const std::string& view : {step.closeUp, step.wall}) {
-        if (!looks.contains(view)) looks.emplace(view, LookAt(view));
+        if (looks.contains(view)) continue;
+        looks.emplace(view, LookAt(view));
+        Keep(view);
       }
     }
   }
+
+  /// With LATCHKEY_WALL_SHOTS naming a folder, each look is kept there as a picture too, so that
+  /// a person can see every close-up and wall after each of the steps done there.
+  void Keep(const std::string& view) {
+    const char* folder = std::getenv("LATCHKEY_WALL_SHOTS");
+    if (folder == nullptr) return;
+    Screenshot(fmt::format("{}/{}-{:03}-{}.png", folder, GetParam(), ++kept, view));
+  }
+  int kept = 0;
 
   void Judge(const CloseUpStep& step, const std::map<std::string, Look>& before,
              const std::map<std::string, Look>& after, const std::set<std::string>& unseen) {
