@@ -80,7 +80,10 @@ TEST_F(Keypads, ALeverNeedsItsItemAndTiltsToEitherSide) {
     EXPECT_NEAR(Rotate::NormalizeAngle(Object("stick")->rotation), tilt, 5);
     Wait(0.3f);
   }
-  Enter("10");
+  Play("tap 495,590");  // on the right-hand region
+  EXPECT_EQ(lever->input, "011") << "a picture merely named like a key is not one";
+  Wait(0.3f);
+  Enter("0");
   Play("expect done lever");
   EXPECT_THAT(Items(), IsEmpty());
 }
