@@ -98,14 +98,19 @@ TEST_F(RamenShopScripts, EveryPassStartsFromTheIdlePicture) {
   }
 }
 
-TEST_F(RamenShopScripts, OnlyTheTimersOfTheOrderRattleAndEachComesBackStraight) {
+TEST_F(RamenShopScripts, OnlyTheTimersOfTheOrderRattleEachUnderItsLampAndComeBackStraight) {
   const auto timers = Mount<Animation>("Timer", {{"order", "2"}});
+  const auto lamp = timers->images[2], otherLamp = timers->images[0];
+  otherLamp->color.a = 1;
   Pass(timers->startDelay + 1.1f);
   EXPECT_NE(timers->transforms[2]->rotation, 0);
   EXPECT_EQ(timers->transforms[0]->rotation, 0);
+  EXPECT_EQ(lamp->color.a, 1);
+  EXPECT_EQ(otherLamp->color.a, 0);
 
   Pass(1);
   EXPECT_NEAR(timers->transforms[2]->rotation, 0, 0.001f);
+  EXPECT_EQ(lamp->color.a, 0);
 }
 
 }  // namespace

@@ -91,14 +91,23 @@ class Timer final : public ClueLoop {
  private:
   std::string Digits() const override { return order; }
 
+  void BeforeDigits(Sequence& story) override {
+    for (const auto& lamp : images) story.Then(FadeOut(lamp, 0));
+  }
+
   void ShowDigit(Sequence& story, int digit) override {
     const auto timer = transforms[digit];
+    // A lamp by each timer, where the scene gives them, stays lit while that timer rattles, so
+    // that the eye finds the one that moves. It takes no time of its own.
+    const bool lamp = digit < static_cast<int>(images.size());
 
     story.Play(ses[0]);
+    if (lamp) story.Then(FadeIn(images[digit], 0));
     for (int rattle = 0; rattle < 3; ++rattle) {
       story.Then(RotateBy(timer, -7.5f, 0.075f)).Then(RotateBy(timer, 15, 0.15f));
       story.Then(RotateBy(timer, -7.5f, 0.075f));
     }
+    if (lamp) story.Then(FadeOut(images[digit], 0));
     story.Wait(0.3f);
   }
 };
