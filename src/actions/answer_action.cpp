@@ -84,7 +84,7 @@ void AnswerAction::CheckAnswer(Order& keypad) {
   const Verdict verdict = Judge(keypad, keypad.IsCorrect());
   if (verdict == Verdict::Forced || verdict == Verdict::Right) return Accept(keypad);
   if (verdict == Verdict::Wrong && keypad.wrongAnswerAnim && HasFullLength(keypad)) {
-    PlayWrongAnswer(keypad, [order = Ref(&keypad)] { order->input.clear(); });
+    keypad.ShowWrongTry(*keypad.wrongAnswerAnim);
   }
 }
 

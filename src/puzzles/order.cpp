@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "actions/answer_action.h"
 #include "actions/input_animation.h"
+#include "actions/wrong_answer_animation.h"
 #include "core/item_box.h"
 #include "core/radix_convert.h"
 #include "core/save_manager.h"
@@ -67,6 +68,7 @@ void Order::Ready() {
 
 void Order::WhenEnabled() {
   inputting = false;
+  showingWrongTry = false;
   input.clear();
   RestartGuideAnim();
 }
@@ -81,7 +83,7 @@ void Order::WhenDisabled() {
 
 void Order::Input(const std::string& symbol) {
   if (!HoldsNeededItem()) return LogInfo("{}を選択して入力してください！", NameOf(useItem));
-  if (!animEnd) return;
+  if (IsShowingAPress()) return;
 
   const int button = RadixConvert::ToInt32(symbol, kMostButtons);
   if (inputAnim) {
@@ -92,6 +94,17 @@ void Order::Input(const std::string& symbol) {
     PlayFeedback(button);
   }
   input += symbol;
+}
+
+void Order::ShowWrongTry(WrongAnswerAnimation& animation) {
+  showingWrongTry = true;
+  animation.ReadySE();
+  animation.Play();
+  animation.onComplete = [self = Ref(this)] {
+    if (!self) return;
+    self->input.clear();
+    self->showingWrongTry = false;
+  };
 }
 
 bool Order::HoldsNeededItem() const {

@@ -32,6 +32,11 @@ class Order final : public Answer {
 
   void Ready() override;
   void Input(const std::string& symbol);
+  /// A wrong try is being shown, and presses are let fall until it has been: they would be
+  /// cleared with it.
+  bool IsShowingAPress() const override { return !animEnd || showingWrongTry; }
+  /// Shows the wrong try, and clears `input` once it has been shown.
+  void ShowWrongTry(WrongAnswerAnimation& animation);
   bool IsCorrect() const;
   bool IsAnswered() const override { return IsCorrect(); }
 
@@ -60,6 +65,7 @@ class Order final : public Answer {
 
   /// False for a copy, which never blinks.
   bool prepared = false;
+  bool showingWrongTry = false;
   Sequence pressAnim;
   Sequence guideAnim;
 };

@@ -1,4 +1,5 @@
 #include "actions/input_animation.h"
+#include "core/busy.h"
 #include "engine/scene/registry.h"
 #include "puzzles/cloud_input.h"
 #include "puzzles/order.h"
@@ -62,6 +63,22 @@ TEST_F(Keypads, HoldEachLightOnceAndStartOverAfterAWrongTry) {
   Wait(1);
   Visit("25");
   EXPECT_THAT(Showing(lights), Each("")) << "leaving puts out even a light that is coming on";
+  Enter("201");
+  Play("expect done lights");
+}
+
+/// While a wrong try is shown, a press would only be cleared with it: the game looks busy
+/// instead, and the next try begins once the shake is over.
+TEST_F(Keypads, LookBusyWhileAWrongTryIsShown) {
+  const auto keypad = Visit<Order>("25");
+  Enter("102");
+  ASSERT_TRUE(IsBusy()) << "the wrong try shakes";
+  Tap(*keypad->Buttons()[2]);
+  Step();
+  EXPECT_EQ(keypad->input, "102") << "a press during the shake";
+  EXPECT_TRUE(IsShown("Busy/Sign"));
+  WaitUntilIdle();
+  EXPECT_EQ(keypad->input, "");
   Enter("201");
   Play("expect done lights");
 }

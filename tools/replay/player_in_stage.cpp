@@ -101,7 +101,8 @@ void Player::Inspect(std::string_view item) {
 void Player::TapInTurn(SceneObject& object) {
   const Ref target = &object;
   const Ref<Answer> puzzle = object.Nearest<Answer>();
-  for (float waited = 0; !blind && puzzle && !puzzle->animEnd && waited < kLongestPressSeconds;
+  for (float waited = 0;
+       !blind && puzzle && puzzle->IsShowingAPress() && waited < kLongestPressSeconds;
        waited += kFrameSeconds) {
     Step();
   }
