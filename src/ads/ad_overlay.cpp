@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/busy.h"
 #include "engine/ui/text.h"
 #include "services/ads.h"
 #include "services/services.h"
@@ -34,6 +35,13 @@ void AdOverlay::Describe(Fields& fields) {
 void AdOverlay::WhenCreated() {
   if (!instance.Claim(this)) return Object().Destroy();
   TheWorld().KeepAcrossLoads(Object());
+  // The form shows at the next frame; a promotion takes no tap until it can be closed.
+  BusyWhile(*this, [this] {
+    const services::Ads& network = Network();
+    const services::Ads::Spot* showing = network.Showing();
+    return (network.IsAskingConsent() && !consentForm->IsActive()) ||
+           (showing && !showing->CanClose());
+  });
 }
 
 void AdOverlay::EachFrame() {

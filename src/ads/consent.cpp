@@ -2,6 +2,7 @@
 
 #include "ads/banners.h"
 #include "ads/main_thread_queue.h"
+#include "core/busy.h"
 #include "engine/ui/button.h"
 #include "services/services.h"
 
@@ -25,6 +26,14 @@ void GDPR::Describe(Fields& fields) {
   fields("gdprSettingButton", gdprSettingButton)("gdprSettingDialog", gdprSettingDialog);
 }
 
+void GDPR::WhenCreated() {
+  instance.Claim(this);
+  // The form is on its way: a tap meanwhile would land on what it is about to cover.
+  BusyWhile(
+      *this, [this] { return awaitingForm && !Network().IsAskingConsent(); },
+      TapsMeanwhile::AreTaken);
+}
+
 void GDPR::WhenStarted() {
   if (!Network().IsConsentFormAvailable()) return;
   LogInfo("GDPR対象地域です。");
@@ -38,11 +47,13 @@ void GDPR::RequestGDPR() {
     if (Network().CanRequestAds()) RequestSceneAds();
     return;
   }
+  awaitingForm = true;
   Network().UpdateConsentInfo(OnMain(this, &GDPR::OnConsentInfoUpdated));
 }
 
 void GDPR::OnConsentInfoUpdated(std::optional<services::AdError> error) {
   if (error) {
+    awaitingForm = false;
     LogError("error consentError = {}", error->message);
     return;
   }
@@ -50,6 +61,7 @@ void GDPR::OnConsentInfoUpdated(std::optional<services::AdError> error) {
 }
 
 void GDPR::OnConsentFormDismissed(std::optional<services::AdError> error) {
+  awaitingForm = false;
   if (error) {
     LogError("{}", error->message);
     return;

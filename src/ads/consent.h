@@ -23,12 +23,15 @@ class GDPR final : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  void WhenCreated() override { instance.Claim(this); }
+  void WhenCreated() override;
   void WhenStarted() override;
 
   void OnConsentInfoUpdated(std::optional<services::AdError> error);
   void OnConsentFormDismissed(std::optional<services::AdError> error);
   void RequestSceneAds();
+
+  /// From the question to the consent SDK until its form shows or the flow ends.
+  bool awaitingForm = false;
 };
 
 /// The settings dialog's OK.

@@ -4,6 +4,7 @@
 #include "core/busy.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "actions/lift.h"
 #include "core/door.h"
@@ -13,6 +14,24 @@
 
 namespace game {
 namespace {
+
+struct Holder {
+  Ref<Component> holder;
+  std::function<bool()> busy;
+  TapsMeanwhile taps;
+};
+
+Static<std::vector<Holder>> holders;
+
+/// The first holder that is busy at present, with taps falling or with any.
+const Holder* BusyHolder(bool onlyWhereTapsFall) {
+  std::erase_if(*holders, [](const Holder& each) { return !each.holder; });
+  for (const Holder& each : *holders) {
+    if (onlyWhereTapsFall && each.taps != TapsMeanwhile::Fall) continue;
+    if (each.holder->IsRunning() && each.busy()) return &each;
+  }
+  return nullptr;
+}
 
 bool IsFading() { return FadeManager::IsFadingIn() || FadeManager::IsFadingOut(); }
 
@@ -53,18 +72,27 @@ std::string BusyWith() {
       FirstInScene<Answer>([](const Answer& puzzle) { return IsShowingAPress(puzzle); });
   if (busy.empty()) busy = FirstInScene<Door>([](const Door& door) { return IsShowingATap(door); });
   if (busy.empty()) busy = FirstInScene<Lift>([](const Lift& lift) { return IsShowingATap(lift); });
+  if (const Holder* holder = busy.empty() ? BusyHolder(false) : nullptr) {
+    busy = holder->holder->Path();
+  }
   return busy;
 }
 
-bool IgnoresTapOn(SceneObject& hit) {
-  if (IsFading() && hit.Nearest<FadeManager>()) return true;
-  if (IsLocked() && IsAbove(*Obstruct::instance->obstructPanel, &hit)) return true;
-  if (const auto door = hit.Get<Door>(); door && IsShowingATap(*door)) return true;
-  if (const auto lift = hit.Get<Lift>(); lift && IsShowingATap(*lift)) return true;
-  const auto puzzle = hit.Nearest<Answer>();
+bool IgnoresTapOn(SceneObject* hit) {
+  if (BusyHolder(true)) return true;
+  if (!hit) return false;
+  if (IsFading() && hit->Nearest<FadeManager>()) return true;
+  if (IsLocked() && IsAbove(*Obstruct::instance->obstructPanel, hit)) return true;
+  if (const auto door = hit->Get<Door>(); door && IsShowingATap(*door)) return true;
+  if (const auto lift = hit->Get<Lift>(); lift && IsShowingATap(*lift)) return true;
+  const auto puzzle = hit->Nearest<Answer>();
   if (!puzzle || !IsShowingAPress(*puzzle)) return false;
   const auto buttons = puzzle->Buttons();
-  return std::ranges::any_of(buttons, [&](const auto& button) { return IsAbove(*button, &hit); });
+  return std::ranges::any_of(buttons, [&](const auto& button) { return IsAbove(*button, hit); });
+}
+
+void BusyWhile(Component& holder, std::function<bool()> busy, TapsMeanwhile taps) {
+  holders->push_back({&holder, std::move(busy), taps});
 }
 
 }  // namespace game

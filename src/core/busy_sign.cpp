@@ -28,7 +28,7 @@ void BusySign::EachFrame() {
   const PointerState pointer = TheScreen().Pointer();
   if (pointer.justPressed) {
     const auto hits = TheScreen().HitsAt(pointer.position);
-    if (!hits.empty() && IgnoresTapOn(*hits.front())) ShowAt(pointer.position);
+    if (IgnoresTapOn(hits.empty() ? nullptr : hits.front().Get())) ShowAt(pointer.position);
   }
   if (!isShown) return;
   shownFor += TheWorld().Time().delta;

@@ -6,6 +6,7 @@
 #include "ads/ad_unit_ids.h"
 #include "ads/banners.h"
 #include "ads/interstitials.h"
+#include "core/busy.h"
 #include "core/fade_manager.h"
 #include "core/language.h"
 #include "core/save_data.h"
@@ -71,6 +72,8 @@ void LoadAssetBundleScene::Describe(Fields& fields) {
 
 void LoadAssetBundleScene::WhenCreated() {
   instance.Claim(this);
+  // It stands for a moment and takes no tap, before the stage's title comes.
+  BusyWhile(*this, [this] { return readyUI && readyUI->IsActive(); });
   AssetBundleCache::UnloadAllBundles();
 }
 

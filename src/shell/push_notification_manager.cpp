@@ -1,5 +1,6 @@
 #include "shell/push_notification_manager.h"
 
+#include "core/busy.h"
 #include "core/save_data.h"
 #include "engine/storage/preferences.h"
 #include "services/messaging.h"
@@ -53,8 +54,23 @@ void PushNotificationManager::Describe(Fields& fields) {
 }
 
 void PushNotificationManager::WhenCreated() {
-  RemoteConfigManager::OnCloudInitialized->Add(
-      this, [this] { NewSequence().Wait(1).Do([this] { CheckAndroidNotificationPermission(); }); });
+  RemoteConfigManager::OnCloudInitialized->Add(this, [this] {
+    checkScheduled = true;
+    NewSequence().Wait(1).Do([this] {
+      checkScheduled = false;
+      CheckAndroidNotificationPermission();
+    });
+  });
+  // The explanation comes a second after the list; a tap meanwhile lands on what it will cover.
+  BusyWhile(
+      *this, [this] { return checkScheduled && WillExplain(); }, TapsMeanwhile::AreTaken);
+}
+
+bool PushNotificationManager::WillExplain() const {
+  return services::Get().device.apiLevel >= services::kFirstApiLevelThatAsks &&
+         !Tray().IsPermitted() &&
+         (!waitForFirstCrown || SaveData::ContainsKeyWithSubstring("Crown")) &&
+         SaveData::GetLong(kLastDialogKey) <= FileTimeNow() - kTicksPerWeek;
 }
 
 void PushNotificationManager::WhenFocusChanges(bool focused) {

@@ -26,10 +26,13 @@ class PushNotificationManager final : public Component {
   void WhenFocusChanges(bool focused) override;
 
   void ExplainAtMostWeekly();
+  /// Whether the check to come would show our explanation.
+  bool WillExplain() const;
   static Routine RequestPermission();
   static Routine CheckAnswer();
 
   static inline Static<bool> subscribed;
+  bool checkScheduled = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "shell/title_animation.h"
 
+#include "core/busy.h"
 #include "core/sounds.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -99,6 +100,7 @@ void TitleAnimation::StartButtonAnim() {
   if (group) group->alpha = 0;
   seq = StartingIn(2);
   seq.Then(FadeIn(invitation, 1.2f)).RepeatForever(Loop::Yoyo);
+  BusyWhile(*this, [touchArea = images[0]] { return touchArea && !touchArea->takesHits; });
   CallAfter(2, [this, touchArea = images[0], group] {
     touchArea->takesHits = true;
     if (group) Animate(FadeIn(group, 0.3f));

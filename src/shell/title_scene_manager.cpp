@@ -3,6 +3,7 @@
 #include "ads/ad_unit_ids.h"
 #include "ads/banners.h"
 #include "ads/interstitials.h"
+#include "core/busy.h"
 #include "core/fade_manager.h"
 #include "core/save_data.h"
 #include "core/scene_names.h"
@@ -34,6 +35,8 @@ void TitleSceneManager::Describe(Fields& fields) {
 
 void TitleSceneManager::WhenCreated() {
   instance.Claim(this);
+  // The start has been taken; the fade follows after a moment.
+  BusyWhile(*this, [this] { return leaving; });
   TheWorld().AllTweens().KillAll();
 
   solo = solo || services::Get().build.IsSolo();
@@ -85,6 +88,7 @@ void TitleSceneManager::LeaveForGame() {
   TitleBannerTop::RemoveIfShowing();
   TitleBannerBottom::RemoveIfShowing();
 
+  leaving = true;
   NewSequence().Wait(delay).Do(
       [this] { FadeManager::FadeOut(kFadeSeconds, GameSceneOf(stageName)); });
   if (delay != 0) Animate(FadeVolumeTo(start_1, 0, delay));

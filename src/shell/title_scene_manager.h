@@ -47,6 +47,8 @@ class TitleSceneManager final : public ShellSceneManager {
   void WhenStarted() override;
   void ArrangeForSolo();
   void LeaveForGame();
+
+  bool leaving = false;
 };
 
 }  // namespace game

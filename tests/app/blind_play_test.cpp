@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "hints/hint_image.h"
 #include "puzzles/answer.h"
+#include "services/ads.h"
+#include "services/services.h"
 #include "support/stage_play.h"
 
 namespace game {
@@ -107,6 +109,29 @@ TEST_F(BlindPlay, DialogsTakeTapsOnceTheyShowThroughTheFade) {
     Tap(dialog);
   }
   Play("expect hidden Guide/Goal");
+}
+
+/// One who waits between taps, and taps where the screen shows a button, from the first start to
+/// the game: the question about ads comes before `wait` returns, the title looks busy until it
+/// takes a tap, and the goal's OK takes one while the opening fades from over it.
+TEST_F(BlindPlay, TheFirstStartLosesNoTapBetweenWaits) {
+  for (const std::string stage : {"Chapel", "Pool"}) {
+    SCOPED_TRACE(stage);
+    BeginAfresh();
+    options.soloStage = stage;
+    Start();
+    Play("tap 515,847");
+    Step();
+    EXPECT_EQ(services::Get().ads->Status(), services::ConsentStatus::Obtained) << "Agree";
+    Play("tap 375,462");
+    WaitUntilIdle();
+    EXPECT_EQ(Scene(), stage + "_GameScene") << "Tap to start";
+    Play("tap 375,600");
+    ASSERT_TRUE(IsBusy()) << "the opening, skipped, fades away";
+    Play("tap 375,977");
+    WaitUntilIdle();
+    EXPECT_FALSE(IsShown("Guide/Goal")) << "the goal's OK";
+  }
 }
 
 /// A tap that the game lets go shows it is busy there, for as long as it is.

@@ -83,6 +83,22 @@ TEST_F(Downloads, AStageFromAWebServerIsAskedForOnceAndThenPlaysOffline) {
   WaitForScene("Attic_GameScene");
 }
 
+/// The ready box takes no tap, and neither does the promotion after it until it can be closed:
+/// one who waits for the game gets to tap only the promotion's close.
+TEST_F(Downloads, WhatStandsAfterADownloadIsWaitedFor) {
+  options.noAds = false;
+  Start();
+  Play("tap AdLayer/ConsentForm/Panel/Accept");
+  Choose("Attic");
+  Tap("Download");
+  WaitToSee("Ready");
+  WaitUntilIdle();
+  EXPECT_TRUE(CanTap("CloseSpot"));
+  Tap("CloseSpot");
+  WaitUntilIdle();
+  EXPECT_EQ(Scene(), "Attic_TitleScene");
+}
+
 TEST_F(Downloads, TheQuestionGivesTheSizeOfWhatChangedInThePlayersLanguage) {
   DownloadTheAttic();
   Publish(kGame, std::string(13'107'200, 'x'));

@@ -77,13 +77,15 @@ TEST_P(Journey, EndsWithAGoldCrownAndTheStageThenStartsOffline) {
   SitThroughThePromotion();
   WaitForScene(hasList ? "SelectScene" : "Attic_TitleScene");
   if (hasList) Play("expect shown Entries/Attic/crown; expect text Entries/Attic/Percent 100%");
+  // With the first crown comes the question about news of new stages, once a week.
+  if (hasList) Tap("NewsDialog/Decline");
   // The list after a clear shows its banner again, as it did at the first start.
   if (hasList && HasAds()) Play("expect shown AdLayer/BottomBanner");
 
   options.store = support::UrlOfNoServer();
   Restart();
   if (hasList) {
-    Tap("NewsDialog/Decline");
+    Wait(1);
     ExpectError("RemoteConfig");
     Choose("Attic");
   }

@@ -36,6 +36,20 @@ TEST_F(Notifications, AreExplainedAfterTheFirstCrownAndThenOnceAWeek) {
   EXPECT_TRUE(ExplainsAfterDays(1));
 }
 
+/// One who waits for the list before tapping gets the explanation first, when it is to come, and
+/// is kept waiting for nothing when it is not.
+TEST_F(Notifications, AreWaitedForOnlyWhenOnTheirWay) {
+  StartWithACrown();
+  WaitUntilIdle();
+  EXPECT_TRUE(IsShown("NewsDialog"));
+  Restart();
+  const double start = TheWorld().Time().time;
+  WaitUntilIdle();
+  EXPECT_LT(TheWorld().Time().time - start, 0.8);
+  Wait(1.2f);
+  EXPECT_FALSE(IsShown("NewsDialog")) << "within the week";
+}
+
 TEST_F(Notifications, OncePermittedShowOneAfterTheOther) {
   StartWithACrown();
   Play(R"(tap NewsDialog/Accept PermissionDialog/Accept; expect shown Toast

@@ -1,6 +1,7 @@
 #include "actions/families/cut_scene.h"
 
 #include "actions/families/steps.h"
+#include "core/busy.h"
 #include "core/sounds.h"
 #include "engine/audio/sound_source.h"
 #include "engine/ui/canvas.h"
@@ -15,7 +16,30 @@ void CutScene::Describe(Fields& fields) {
   fields("opCanvas", opCanvas)("skipButton", skipButton);
 }
 
+namespace {
+
+/// As a scene fading in does, it lets taps through once what is under it shows through more.
+constexpr float kSeenThrough = 0.5f;
+
+}  // namespace
+
+void CutScene::WhenCreated() {
+  Ready();
+  BusyWhileFadingAway();
+}
+
+void CutScene::BusyWhileFadingAway() {
+  BusyWhile(*this, [this] { return fadingAway && opCanvas && opCanvas->blocksHits; });
+}
+
+void CutScene::EachFrame() {
+  Animation::EachFrame();
+  if (fadingAway && opCanvas && opCanvas->alpha < kSeenThrough) opCanvas->blocksHits = false;
+}
+
 void CutScene::Build() {
+  fadingAway = false;
+  if (opCanvas) opCanvas->blocksHits = true;
   skipButtonAnim = Animate(FadeOut(skipButton, 1)).RepeatForever(Loop::Yoyo);
   opAnim = NewSequence().Wait(1.5f);
   Storyboard(opAnim);
@@ -28,7 +52,7 @@ void CutScene::SkipOpeningAnim() {
 }
 
 void CutScene::FadeAway(Sequence& story) {
-  story.Then(FadeOut(opCanvas, 0.8f)).Do(Hide(&Object()));
+  story.Do([this] { fadingAway = true; }).Then(FadeOut(opCanvas, 0.8f)).Do(Hide(&Object()));
 }
 
 // Sounds that have started ring on into the game.
@@ -57,6 +81,7 @@ Sequence& CutScene::Exclaim(Sequence& story, const Ref<SoundSource>& sound, cons
 void EscapeScene::WhenCreated() {
   if (gated == Gated::Yes) HideWhatWaitsForFlags();
   Ready();
+  BusyWhileFadingAway();
 
   opCanvas = Object().Need<CanvasGroup>();
   skipButton = Object().Child("SkipButton")->Need<Text>();

@@ -24,9 +24,13 @@ class CutScene : public Animation {
   static Sequence& Exclaim(Sequence& story, const Ref<SoundSource>& sound, const Ref<Image>& mark,
                            const Ref<SceneObject>& hopper);
 
-  void WhenCreated() override { Ready(); }
+  void WhenCreated() override;
   void WhenEnabled() override { BuildNow(); }
   void WhenDisabled() override;
+  void EachFrame() override;
+
+  /// Says the game is busy while it fades away, until what lies under it shows through.
+  void BusyWhileFadingAway();
 
  private:
   void Build() final;
@@ -34,6 +38,7 @@ class CutScene : public Animation {
 
   Sequence opAnim;
   Sequence skipButtonAnim;
+  bool fadingAway = false;
 };
 
 /// An opening as the earliest stages made them. Its scene makes it ready and hands it its sounds,
@@ -44,7 +49,7 @@ class EarlyCutScene : public CutScene {
   void Describe(Fields& fields) override;
 
  protected:
-  void WhenCreated() override {}
+  void WhenCreated() override { BusyWhileFadingAway(); }
   void WhenEnabled() override { Animation::WhenEnabled(); }
   void WhenDisabled() override;
 };
