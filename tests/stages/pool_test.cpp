@@ -16,7 +16,7 @@ TEST_F(PoolScripts, ActionsEndOnTime) {
   });
 }
 
-TEST_F(PoolScripts, PressesTakeTheirTime) { ExpectPresses({{"InputHandle", 0, 1, "0"}}); }
+TEST_F(PoolScripts, PressesTakeTheirTime) { ExpectPresses({{"InputHandle", 0, 1, "1 0"}}); }
 
 TEST_F(PoolScripts, LoopsRunTheirCycles) {
   ExpectLoops({

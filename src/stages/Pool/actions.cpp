@@ -20,13 +20,17 @@ class AnswerClock final : public CorrectAnswerAction {
   }
 };
 
-/// The handle squeaks through a full turn: anticlockwise for position 0, otherwise clockwise.
+/// The pressed arrow clicks and lights up, and the handle squeaks through a full turn:
+/// anticlockwise for position 0, otherwise clockwise. Without the handle, the arrow still shows
+/// the press.
 class InputHandle final : public InputFeedback {
   void Storyboard(Sequence& story, Press press) override {
     const auto handle = transforms[0];
+    const auto arrow = images[press.position == 0 ? 0 : 1];
     const float turn = press.position == 0 ? 360 : -360;
 
-    story.Do(press.Play(ses[0])).Then(RotateBy(handle, turn, 1).Linear()).Do(press.Stop(ses[0]));
+    story.Do(press.Play(ses[1])).Then(FadeIn(arrow, 0)).Do(press.Play(ses[0]));
+    story.Then(RotateBy(handle, turn, 1).Linear()).With(FadeOut(arrow, 1)).Do(press.Stop(ses[0]));
   }
 };
 
