@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/ads.h"
+#include "services/services.h"
 
 namespace game {
 
@@ -100,7 +102,10 @@ void TitleAnimation::StartButtonAnim() {
   if (group) group->alpha = 0;
   seq = StartingIn(2);
   seq.Then(FadeIn(invitation, 1.2f)).RepeatForever(Loop::Yoyo);
-  BusyWhile(*this, [touchArea = images[0]] { return touchArea && !touchArea->takesHits; });
+  // Over the question about ads, taps are that question's.
+  BusyWhile(*this, [touchArea = images[0]] {
+    return touchArea && !touchArea->takesHits && !services::Get().ads->IsAskingConsent();
+  });
   CallAfter(2, [this, touchArea = images[0], group] {
     touchArea->takesHits = true;
     if (group) Animate(FadeIn(group, 0.3f));

@@ -123,6 +123,9 @@ TEST_F(BlindPlay, TheFirstStartLosesNoTapBetweenWaits) {
     Play("tap 515,847");
     Step();
     EXPECT_EQ(services::Get().ads->Status(), services::ConsentStatus::Obtained) << "Agree";
+    TapAt({0, -300});
+    Wait(0.2f);
+    EXPECT_TRUE(IsShown("Busy/Sign")) << "a tap on the title before it takes one";
     Play("tap 375,462");
     WaitUntilIdle();
     EXPECT_EQ(Scene(), stage + "_GameScene") << "Tap to start";
