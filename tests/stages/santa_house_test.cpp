@@ -38,9 +38,20 @@ TEST_F(SantaHouseScripts, LoopsRunTheirCycles) {
   ExpectLoops({
       {"Chair", "01", 5.4, "0 0"},
       {"Doll", "01", 5.8, "0 0"},
-      {"Fire", "01", 11.8, "0 0"},
+      {"Fire", "01", 13.8, "0 0"},
       {"Sled", "010", 8, "0 0 0"},
   });
+}
+
+TEST_F(SantaHouseScripts, TheFireBurnsLowThroughoutItsFlares) {
+  const auto fire = Mount<Animation>("Fire", {}, "01");
+  const auto low = fire->particles[2];
+  // Starting the loop puts its flames out; the low one must be alight again through the cycle.
+  Pass(fire->startDelay + 0.1f);
+  for (int second = 1; second < 12; second += 2) {
+    Pass(second == 1 ? 1.f : 2.f);
+    EXPECT_TRUE(low->IsPlaying()) << "at " << second << " s";
+  }
 }
 
 TEST_F(SantaHouseScripts, TheSawAndTheLogEndWhereTheyBelongWhereverTheyStart) {

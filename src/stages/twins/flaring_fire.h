@@ -17,11 +17,13 @@ class FlaringFire : public ClueLoop {
     float low;
   };
 
-  void BeforeDigits(Sequence& /*story*/) final {
+  void BeforeDigits(Sequence& story) final {
     const Showing showing = ShowingOf(Object());
     if (showing == Showing::InHintTile) Live({.flame0 = 1.3f, .flame1 = 1.7f, .low = 0.7f});
     if (showing == Showing::InHintZoom) Live({.flame0 = 2, .flame1 = 3, .low = 1.3f});
     for (const auto& particle : particles) particle->color.a = 1;
+    // Starting the loop put every flame out, the low one too: it burns again from here on.
+    story.Play(particles[2]);
   }
 
   void ShowDigit(Sequence& story, int digit) final {
