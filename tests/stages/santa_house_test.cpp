@@ -38,7 +38,7 @@ TEST_F(SantaHouseScripts, LoopsRunTheirCycles) {
   ExpectLoops({
       {"Chair", "01", 5.4, "0 0"},
       {"Doll", "01", 5.8, "0 0"},
-      {"Fire", "01", 13.8, "0 0"},
+      {"Fire", "01", 11.8, "0 0"},
       {"Sled", "010", 8, "0 0 0"},
   });
 }

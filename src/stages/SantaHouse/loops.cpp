@@ -35,11 +35,10 @@ class Doll final : public Lights {
   Doll() : Lights(0.3f) {}
 };
 
-/// The fire flares up into one flame or the other for each digit, and burns low for a good while
-/// before it starts again, so that the round's end is plain from the gaps within it.
+/// The fire flares up into one flame or the other for each digit.
 class Fire final : public FlaringFire {
  public:
-  Fire() : FlaringFire({.leadIn = 1, .rest = 3}) {}
+  Fire() : FlaringFire(kUnhurried) {}
 };
 
 /// For each digit its sled rides down the hill, bells ringing and snow flying.
