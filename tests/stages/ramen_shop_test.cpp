@@ -52,6 +52,16 @@ TEST_F(RamenShopScripts, TheTicketComesOutWithTheDialogAndStaysThere) {
   EXPECT_TRUE(ItemDialog::instance->IsOpen());
 }
 
+TEST_F(RamenShopScripts, TheToppingsLeaveTheCounterWithTheServedBowl) {
+  const auto served = Mount("AnswerRamen");
+  const auto topping = served->images[3];
+  topping->color.a = 1;
+
+  Perform(*served);
+  EXPECT_EQ(topping->color.a, 0);
+  EXPECT_EQ(served->canvasGroups[0]->alpha, 0);
+}
+
 TEST_F(RamenShopScripts, WhatAnItemChangedIsSwappedInWhileTheViewIsDark) {
   const struct {
     const char* action;
