@@ -42,7 +42,7 @@ class AnswerNet final : public CorrectAnswerAction {
   }
 };
 
-/// The bowl is served, and its steam clears away with it.
+/// The bowl is served, and its toppings and its steam clear away with it.
 class AnswerRamen final : public CorrectAnswerAction {
  public:
   AnswerRamen() : CorrectAnswerAction({}) {}
@@ -55,6 +55,10 @@ class AnswerRamen final : public CorrectAnswerAction {
     story.Play(ses[0]).Then(FadeIn(served, 0.6f));
     story.Wait(0.5f).Play(ses[1]).Then(FadeOut(served, 0.6f)).With(FadeOut(counter, 0.6f));
     for (const auto& steam : particles) story.With(FadeOut(steam, 0.6f).Linear());
+    // What was laid on the bowl goes with it: the keypad keeps its own pictures lit otherwise.
+    for (std::size_t topping = 1; topping < images.size(); ++topping) {
+      story.With(FadeOut(images[topping], 0.6f));
+    }
   }
 };
 
