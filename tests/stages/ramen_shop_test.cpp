@@ -32,7 +32,7 @@ TEST_F(RamenShopScripts, LoopsRunTheirCycles) {
       {"Eat", "0120", 7.9, "0 0 0 0"},
       {"Eat", "33", 4.7, "0 0"},
       {"Light", "21", 4.8, ""},
-      {"Net", "10", 7.3, "0 0"},
+      {"Net", "10", 4.1, "0 0"},
       {"Timer", "", 5.6, "0 0 0", {{"order", "201"}}},
       {"Timer", "", 2, ""},
       {"Uber", "", 5.2, "0"},
@@ -94,8 +94,7 @@ TEST_F(RamenShopScripts, EveryPassStartsFromTheIdlePicture) {
   const struct {
     const char* loop;
     int idle;
-    float leadIn;
-  } cases[] = {{"Eat", 4, 0}, {"Net", 2, 0.5f}};
+  } cases[] = {{"Eat", 4}, {"Net", 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.loop);
     const auto loop = Mount<Animation>(c.loop, {}, "1");
@@ -103,25 +102,10 @@ TEST_F(RamenShopScripts, EveryPassStartsFromTheIdlePicture) {
     pose->color.a = 1;
     idle->color.a = 0;
 
-    Pass(loop->startDelay + c.leadIn + 2 * kFrame);
+    Pass(loop->startDelay + 2 * kFrame);
     EXPECT_EQ(pose->color.a, 0);
     EXPECT_EQ(idle->color.a, 1);
   }
-}
-
-TEST_F(RamenShopScripts, TheTelevisionPausesBetweenTwoShowingsAndNotWhileTheNetDips) {
-  const auto net = Mount<Animation>("Net", {}, "10");
-  const auto pause = net->images[3], right = net->images[1];
-
-  Pass(net->startDelay + 0.5f + 0.4f);  // the lead-in, and the pause fading away
-  EXPECT_EQ(pause->color.a, 0);
-  Pass(0.6f);  // into the first dip
-  EXPECT_EQ(right->color.a, 1);
-  EXPECT_EQ(pause->color.a, 0);
-
-  Pass(4);  // past both digits, into the rest
-  EXPECT_EQ(pause->color.a, 1);
-  EXPECT_EQ(right->color.a, 0);
 }
 
 TEST_F(RamenShopScripts, OnlyTheTimersOfTheOrderRattleEachUnderItsLampAndComeBackStraight) {

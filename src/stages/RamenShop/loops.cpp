@@ -27,12 +27,9 @@ class Poses : public ClueLoop {
     float hold;
     float back;
     float gap;
-    /// A picture after the idle one covers the whole rest between two passes, so that the eye
-    /// sees where the digits begin and end.
-    bool pauses = false;
   };
 
-  explicit Poses(Timing timing, Cycle cycle = {.rest = 1}) : ClueLoop(cycle), timing(timing) {}
+  explicit Poses(Timing timing) : ClueLoop({.rest = 1}), timing(timing) {}
 
  private:
   void BeforeDigits(Sequence& story) final {
@@ -40,12 +37,7 @@ class Poses : public ClueLoop {
 
     story.Then(FadeIn(idle, 0));
     for (int pose = 0; pose < timing.poses; ++pose) story.With(FadeOut(images[pose], 0));
-    if (timing.pauses) story.With(FadeOut(images[timing.poses + 1], 0.3f));
     story.Wait(0.5f);
-  }
-
-  void AfterDigits(Sequence& story) final {
-    if (timing.pauses) story.Then(FadeIn(images[timing.poses + 1], 0.3f));
   }
 
   void ShowDigit(Sequence& story, int digit) final {
@@ -64,13 +56,10 @@ class Eat final : public Poses {
   Eat() : Poses({.poses = 4, .leave = 0.5f, .hold = 0.1f, .back = 0.5f, .gap = 0.5f}) {}
 };
 
-/// The net dips to the left or to the right for each digit, slowly enough for a glance to tell
-/// which, and rests a good while between two passes.
+/// The net dips to the left or to the right for each digit.
 class Net final : public Poses {
  public:
-  Net()
-      : Poses({.poses = 2, .leave = 0, .hold = 1, .back = 0, .gap = 0.6f, .pauses = true},
-              {.leadIn = 0.5f, .rest = 2.5f}) {}
+  Net() : Poses({.poses = 2, .leave = 0, .hold = 0.3f, .back = 0, .gap = 1}) {}
 };
 
 /// A row of lights glows one at a time, without a sound.
