@@ -47,11 +47,11 @@ TEST_F(PublicBathScripts, ActionsEndOnTime) {
 
 TEST_F(PublicBathScripts, LoopsRunTheirCycles) {
   ExpectLoops({
-      {"Bath", "012", 10, "0 0 0"},
+      {"Bath", "012", 8, "0 0 0"},
       {"Dryer", "01", 6.6, "0 0"},
-      {"Drop", "01", 9.4, "0 0 0"},
+      {"Drop", "01", 6.6, "0 0"},
       {"Fan", "", 0.1, "0"},
-      {"Fan_1", "02", 8.1, ""},
+      {"Fan_1", "02", 9.3, ""},
       {"MusicNote", "", 5.1, "0"},
       {"Sweat", "10", 8.5, ""},
       {"Timer", "", 60, ""},
@@ -180,15 +180,13 @@ TEST_F(PublicBathScripts, TheDryerBlowsSoftlyOnlyForZero) {
   }
 }
 
-TEST_F(PublicBathScripts, AZeroDropsOneDropAndAnyOtherDigitTwoInTurn) {
+TEST_F(PublicBathScripts, AZeroDropsOneDropAndAnyOtherDigitTwo) {
   for (const auto& [digit, drops] : {std::pair{"0", 1}, {"1", 2}, {"9", 2}}) {
     SCOPED_TRACE(digit);
     const auto drop = Mount<Animation>("Drop", {}, digit);
     const Vec2 secondStart = drop->transforms[1]->Position();
-    Pass(drop->startDelay + 0.5f + 1.3f + 0.45f);
+    Pass(drop->startDelay + 1.1f + 1.3f + 0.55f);
     EXPECT_FLOAT_EQ(drop->transforms[0]->Position().y, -270);
-    EXPECT_FLOAT_EQ(drop->transforms[1]->Position().y, secondStart.y);
-    Pass(0.7f);
     EXPECT_FLOAT_EQ(drop->transforms[1]->Position().y, drops == 2 ? -270 : secondStart.y);
   }
 }

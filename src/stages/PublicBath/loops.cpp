@@ -12,11 +12,9 @@ class Bursts : public ClueLoop {
     float zeroVolume;
     float fade;
     float length;
-    /// After the last digit, before the first comes round again.
-    float rest = 1;
   };
 
-  explicit Bursts(Beat beat) : ClueLoop({.leadIn = 1, .rest = beat.rest}), beat(beat) {}
+  explicit Bursts(Beat beat) : ClueLoop({.leadIn = 1, .rest = 1}), beat(beat) {}
 
  private:
   void ShowDigit(Sequence& story, int digit) final {
@@ -29,11 +27,10 @@ class Bursts : public ClueLoop {
   Beat beat;
 };
 
-/// The bath bubbles up in one place for each digit, and stays still for a long while before it
-/// starts again.
+/// The bath bubbles up in one place for each digit.
 class Bath final : public Bursts {
  public:
-  Bath() : Bursts({.zeroVolume = 1, .fade = 1, .length = 2, .rest = 3}) {}
+  Bath() : Bursts({.zeroVolume = 1, .fade = 1, .length = 2}) {}
 };
 
 /// The dryer blows: softly for a 0, hard for any other digit.
@@ -42,12 +39,10 @@ class Dryer final : public Bursts {
   Dryer() : Bursts({.zeroVolume = 0.4f, .fade = 2, .length = 2.3f}) {}
 };
 
-/// A drop swells and falls for a 0; for any other digit two swell, and fall one after the other.
-/// The tap drips briskly within the digits and then holds still for a long while, so that the first
-/// drip after the stillness is plainly the first.
+/// A drop swells and falls for a 0; for any other digit two do.
 class Drop final : public ClueLoop {
  public:
-  Drop() : ClueLoop({.leadIn = 0.5f, .rest = 3}) {}
+  Drop() : ClueLoop({.leadIn = 1.1f, .rest = 1}) {}
 
  private:
   void ShowDigit(Sequence& story, int digit) override {
@@ -59,15 +54,15 @@ class Drop final : public ClueLoop {
       PutBackAndRescale(1);
     });
     story.Then(ScaleTo(firstFall, 2.5f, 1.3f).Linear()).With(FadeTo(first, 0.3f, 1));
-    if (digit != 0) story.With(ScaleTo(secondFall, 3, 1.3f)).With(FadeTo(second, 0.3f, 1));
-    story.Then(MoveToY(firstFall, -270, 0.4f).Linear()).With(FadeOut(first, 0.2f).After(0.2f));
-    story.Play(ses[0]);
-    if (digit != 0) {
-      story.Wait(0.3f);
-      story.Then(MoveToY(secondFall, -270, 0.4f).Linear()).With(FadeOut(second, 0.2f).After(0.2f));
-      story.Play(ses[0]);
+    if (digit == 0) {
+      story.Then(MoveToY(firstFall, -270, 0.4f).Linear()).With(FadeOut(first, 0.2f).After(0.2f));
+    } else {
+      story.With(ScaleTo(secondFall, 3, 1.3f)).With(FadeTo(second, 0.3f, 1));
+      story.Then(MoveToY(firstFall, -270, 0.5f).Linear());
+      story.With(MoveToY(secondFall, -270, 0.4f).Linear());
+      story.With(FadeOut(first, 0.3f).After(0.2f)).With(FadeOut(second, 0.3f));
     }
-    story.Wait(0.9f);
+    story.Play(ses[0]).Wait(0.5f);
   }
 };
 
@@ -91,11 +86,10 @@ class Fan final : public AmbientLoop {
   }
 };
 
-/// One panel lights for each digit, with short dark gaps between them and a long one before the
-/// first comes round again.
+/// One panel fades in and out for each digit.
 class Fan_1 final : public ClueLoop {
  public:
-  Fan_1() : ClueLoop({.leadIn = 0.5f, .rest = 3}) {}
+  Fan_1() : ClueLoop({.leadIn = 0.7f, .rest = 1}) {}
 
  private:
   void BeforeDigits(Sequence&) override {
@@ -105,8 +99,7 @@ class Fan_1 final : public ClueLoop {
   void ShowDigit(Sequence& story, int digit) override {
     const auto panel = canvasGroups[digit];
 
-    story.Then(FadeIn(panel, 0.3f).Linear()).Wait(1.2f).Then(FadeOut(panel, 0.3f).Linear());
-    story.Wait(0.5f);
+    story.Then(FadeIn(panel, 1).Linear()).Wait(1).Then(FadeOut(panel, 1).Linear()).Wait(0.8f);
   }
 };
 
