@@ -154,6 +154,8 @@ class StagePlay : public GameTest {
     options.dataFolder = folder->path + "/data";
     options.cacheFolder = folder->path + "/cache";
     options.firstScene.clear();
+    // A stage played on its own before must not make the next one a build of it alone.
+    options.soloStage.clear();
   }
 
   /// The stage's flags, items and trays of pieces as they are saved.
