@@ -30,6 +30,8 @@ class DrawingInPart : public StagePlay, public testing::WithParamInterface<Walkt
     for (const auto& line : replay::SplitScript(walkthrough.script, walkthrough.stage)) {
       SCOPED_TRACE(line.place);
       Play(Quoted(line.words));
+      // A line of options for the first start leaves nothing to draw yet.
+      if (!engine::World::Exists()) continue;
       for (int frame = 0; frame < kFramesEachLine; ++frame) {
         Show();
         Step();

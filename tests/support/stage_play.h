@@ -12,6 +12,7 @@
 #include "core/item_dialog.h"
 #include "core/room.h"
 #include "core/save_data.h"
+#include "engine/scene/world.h"
 #include "engine/storage/file_system.h"
 #include "engine/ui/scroll_area.h"
 #include "platform/pixels.h"
@@ -153,6 +154,8 @@ class StagePlay : public GameTest {
     options.dataFolder = folder->path + "/data";
     options.cacheFolder = folder->path + "/cache";
     options.firstScene.clear();
+    // A stage played on its own before must not make the next one a build of it alone.
+    options.soloStage.clear();
   }
 
   /// The stage's flags, items and trays of pieces as they are saved.
@@ -183,9 +186,10 @@ class StagePlay : public GameTest {
   }
 
   /// In the stage's game scene at rest, with no guide or panel open: where play can be taken up.
+  /// Before the first start (a script may begin with options for it) there is no scene at all.
   bool IsFree(const std::string& stage) {
-    return Scene() == stage + "_GameScene" && Room::instance && IsIdle() && !GuideIsUp() &&
-           !CanTap("CloseButton");
+    return engine::World::Exists() && Scene() == stage + "_GameScene" && Room::instance &&
+           IsIdle() && !GuideIsUp() && !CanTap("CloseButton");
   }
 
   /// As a player goes back to the stage after a restart, from whichever scene the app starts in.

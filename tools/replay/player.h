@@ -76,7 +76,8 @@ class Player : public Session {
   /// Opens the hint screen, unlocks and zooms every tile of the current step, reads its text and
   /// closes the screen again, all by taps. `look` is called at "tiles", "zoom0"... and "text".
   void ReadHints(const std::function<void(const std::string& page)>& look = {});
-  /// These two are for an open hint screen. The player is given the coins that a tile costs.
+  /// These two are for an open hint screen. The player is given the coins that a tile costs, or
+  /// watches the video where the build has no coins.
   void UnlockHint(int tile);
   void ZoomHint(int tile);
 

@@ -7,6 +7,8 @@
 #include "core/save_data.h"
 #include "hints/hint_image.h"
 #include "replay/player.h"
+#include "services/ads.h"
+#include "shell/title_scene_manager.h"
 
 namespace replay {
 namespace {
@@ -38,7 +40,14 @@ void Player::UnlockHint(int tile) {
 
   SaveData::SetInt("CoinCount", CoinBalance() + kCoinPrice);
   Tap(*screen->hintButtons[tile]);
-  Tap("HintDialog/UseCoinButton");
+  // A build that holds one stage alone has no coins to spend: there, a video is the only way.
+  if (TitleSceneManager::IsSolo()) {
+    Tap("HintDialog/Confirm/WatchButton");
+    Wait(services::kRewardedSeconds + 0.5f);
+    Tap("CloseSpot");
+  } else {
+    Tap("HintDialog/UseCoinButton");
+  }
   WaitUntil([&] { return static_cast<bool>(OpenTileOn(button, *screen)); }, "the tile to open");
 }
 

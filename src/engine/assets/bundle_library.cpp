@@ -8,6 +8,7 @@
 #include "engine/assets/content_layout.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/base/fault.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/storage/file_system.h"
 
@@ -68,7 +69,16 @@ std::optional<std::string> BundleLibrary::TextResource(std::string_view name,
 
 std::shared_ptr<const Bundle> BundleLibrary::OpenFile(std::string_view path) const {
   const std::string file = fmt::format("{}/{}", options.contentFolder, path);
-  const std::optional<std::string> bytes = files.Read(file);
+  // A stage built into the app is read afresh for each of its scenes, with nothing to fall back
+  // on: a read that fails once is tried again before the scene is given up, so that one bad read
+  // neither stops the app at its first scene nor leaves a player locked in at the end of a stage.
+  std::optional<std::string> bytes;
+  try {
+    bytes = files.Read(file);
+  } catch (const std::exception& error) {
+    LogWarning("{} could not be read ({}), and is read again", file, error.what());
+    bytes = files.Read(file);
+  }
   if (!bytes) throw Fault(fmt::format("{} is missing", file));
   return Bundle::Open(*bytes);
 }

@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/bundle_library.h"
+#include "engine/assets/content_layout.h"
 #include "engine/assets/zip.h"
 #include "engine/base/fault.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/registry.h"
 #include "engine/storage/file_system.h"
+#include "support/faulty_disk.h"
 #include "support/scratch_folder.h"
 
 namespace engine {
@@ -69,6 +71,21 @@ TEST_F(Bundles, AStagesScenesAndTextsAreThereWhileItIsMounted) {
 
   library->UnmountAll();
   EXPECT_THROW(library->BuildScene("Park_GameScene"), Fault);
+}
+
+/// A build that holds its stage reads the stage's bundle afresh for each scene: one read that
+/// fails is not the end of the scene.
+TEST_F(Bundles, AStageBuiltInIsReadAgainAfterOneFailedRead) {
+  support::FaultyDisk faulty;
+  faulty.Write(folder.path + "/app.bundle", Zipped({{"scenes/SelectScene", SceneOf("List")}}));
+  faulty.Write(fmt::format("{}/{}/{}", folder.path, kStoreFolder, kStageParts[0].StorePath("Park")),
+               Zipped({{"scenes/Park_TitleScene", SceneOf("Nameplate")}}));
+  BundleLibrary builtIn(classes, faulty,
+                        LibraryOptions{.contentFolder = folder.path, .stagesBuiltIn = true});
+
+  faulty.Arm(support::FaultyDisk::Fault::IoError, 1);
+  EXPECT_EQ(builtIn.BuildScene("Park_TitleScene")[0]->name, "Nameplate");
+  EXPECT_TRUE(faulty.HasStruck());
 }
 
 TEST_F(Bundles, BuildIndexesMeanTheStageBeingPlayed) {
