@@ -28,6 +28,10 @@ void Rotate::ChangeDegree(int slot) {
   RebuildInput();
 }
 
+void Rotate::KeepAnswer() {
+  if (IsSolved()) ShowAnswer();
+}
+
 float Rotate::NormalizeAngle(float degrees) {
   const float wrapped = WrapDegrees(degrees);
   return wrapped > 180 ? wrapped - 360 : wrapped;

@@ -14,6 +14,7 @@ class Rotate final : public SlotInput {
 
   void Ready() override;
   void ChangeDegree(int slot);
+  void KeepAnswer() override;
 
   /// The same direction, from above -180 up to 180 degrees.
   static float NormalizeAngle(float degrees);

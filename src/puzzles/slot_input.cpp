@@ -82,10 +82,6 @@ void SlotInput::ShowAnswer() {
   }
 }
 
-void SlotInput::KeepAnswer() {
-  if (IsSolved()) ShowAnswer();
-}
-
 List<Vec2> SlotInput::ReleaseSlots() {
   if (const auto layout = slots.front()->Parent()->Get<Layout>()) {
     LayOut(layout->Object());

@@ -16,8 +16,6 @@ class SlotInput : public Answer {
 
   /// Puts every slot in its solved state at once, without entering anything.
   void ShowAnswer();
-  /// A solved puzzle comes back into a new scene showing its answer, not its starting state.
-  void KeepAnswer() override;
 
   void Describe(Fields& fields) override;
   void Validate(Complaints& complaints) const override;

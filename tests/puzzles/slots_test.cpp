@@ -2,7 +2,6 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/text.h"
 #include "puzzles/label.h"
-#include "puzzles/mark_input.h"
 #include "puzzles/rotate.h"
 #include "puzzles/rotate_input.h"
 #include "puzzles/switch.h"
@@ -128,8 +127,8 @@ TEST_F(Slots, LettersTurnOnFromTheirStartingText) {
   EXPECT_EQ(wheels->slots[1]->Need<Text>()->text, "C");
 }
 
-TEST_F(Slots, SolvedSlotsComeBackSolvedAndSoDoTheirMirrors) {
-  for (const char* view : {"11", "15", "16", "18", "27"}) Skip(view);
+TEST_F(Slots, SolvedDialsAndSwitchesComeBackSolvedAndSoDoTheirMirrors) {
+  for (const char* view : {"11", "16", "27"}) Skip(view);
   Restart();
 
   const auto lamps = ElementsAre("gemCircle", "", "gemTriangle");
@@ -138,13 +137,6 @@ TEST_F(Slots, SolvedSlotsComeBackSolvedAndSoDoTheirMirrors) {
   EXPECT_THAT(Showing(PuzzleIn<Switch>("27")->slots), ElementsAre("leftHigh", "rightHalf"));
   EXPECT_EQ(PuzzleIn<Rotate>("11")->slots[2]->rotation, -270);
   EXPECT_EQ(Object("dial2")->rotation, -270);
-  const auto marks = PuzzleIn<MarkInput>("15");
-  EXPECT_EQ(marks->nows, List<int>({2, 4, 1}));
-  EXPECT_THAT(Showing(marks->slots), ElementsAre("gemTriangle", "gemStar", "gemCircle"));
-  const auto wheels = PuzzleIn<Label>("18");
-  EXPECT_EQ(wheels->slots[0]->Need<Text>()->text + wheels->slots[1]->Need<Text>()->text +
-                wheels->slots[2]->Need<Text>()->text,
-            "CA★");
 }
 
 TEST_F(Slots, MirrorsFollowPlay) {
