@@ -53,19 +53,6 @@ TEST_F(OfficeScripts, TheParakeetBuildsItsWordUpASignAtATimeThenFallsQuiet) {
   EXPECT_EQ(words->text, "strings1");
 }
 
-TEST_F(OfficeScripts, TheTelephoneFallsQuietOnceItIsAnswered) {
-  const auto phone = Mount<Animation>("Call", {{"removeFlagID", 2.0}});
-  const auto bellLines = phone->canvasGroups[0];
-  Pass(phone->startDelay + 0.1f);
-  EXPECT_EQ(bellLines->alpha, 1) << "ringing";
-  SetFlag(2);
-  Pass(0.6f);
-  EXPECT_EQ(bellLines->alpha, 0);
-  Pass(10);
-  EXPECT_EQ(bellLines->alpha, 0) << "it rang again";
-  EXPECT_FALSE(phone->ses[0]->IsPlaying());
-}
-
 TEST_F(OfficeScripts, TheTumblerRunsAtItsSizeForEachDigit) {
   const auto tumbler = Mount<Animation>("Tumbler", {}, "012");
   tumbler->startScales[0] = {0.5f, 0.5f};

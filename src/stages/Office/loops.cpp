@@ -1,4 +1,3 @@
-#include "core/save_manager.h"
 #include "stages/Office/stage.h"
 #include "stages/twins/spoken_digits.h"
 
@@ -6,8 +5,7 @@ namespace Office {
 namespace {
 
 /// The telephone rings: its bell lines flash twice, then it falls silent for a while. They switch
-/// on and off at once, with no fade, so a ring leaves nothing to draw between its flashes. Once
-/// answered it stays quiet, even in the middle of a ring.
+/// on and off at once, with no fade, so a ring leaves nothing to draw between its flashes.
 class Call final : public AmbientLoop {
  public:
   Call() : AmbientLoop({.rest = 3}) {}
@@ -16,13 +14,8 @@ class Call final : public AmbientLoop {
   void Storyboard(Sequence& story) override {
     const auto ringing = canvasGroups[0];
     const auto ring = ses[0];
-    const auto show = [this, ringing, ring](float alpha) {
-      return [this, ringing, ring, alpha] {
-        const bool answered =
-            SaveManager::instance && SaveManager::instance->CheckEnableFlag(removeFlagID);
-        if (answered) ring->Stop();
-        ringing->alpha = answered ? 0 : alpha;
-      };
+    const auto show = [ringing](float alpha) {
+      return [ringing, alpha] { ringing->alpha = alpha; };
     };
 
     for (const auto& group : canvasGroups) group->alpha = 0;
