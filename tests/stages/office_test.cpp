@@ -15,7 +15,7 @@ TEST_F(OfficeScripts, ActionsEndOnTime) {
 
 TEST_F(OfficeScripts, LoopsRunTheirCycles) {
   ExpectLoops({
-      {"Call", "", 4.8, "0"},
+      {"Call", "", 4.2, "0"},
       {"ClearMiniGame", "", 3, ""},
       {"Inko", "01", 6.2, "0 0"},
       {"Tumbler", "012", 7.5, "0 0 0"},

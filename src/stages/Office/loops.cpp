@@ -4,24 +4,18 @@
 namespace Office {
 namespace {
 
-/// The telephone rings: its bell lines flash twice, then it falls silent for a while. They switch
-/// on and off at once, with no fade, so a ring leaves nothing to draw between its flashes.
+/// The telephone rings, and falls silent for a while.
 class Call final : public AmbientLoop {
  public:
-  Call() : AmbientLoop({.rest = 3}) {}
+  Call() : AmbientLoop({.rest = 2.5f}) {}
 
  private:
   void Storyboard(Sequence& story) override {
     const auto ringing = canvasGroups[0];
     const auto ring = ses[0];
-    const auto show = [ringing](float alpha) {
-      return [ringing, alpha] { ringing->alpha = alpha; };
-    };
 
     for (const auto& group : canvasGroups) group->alpha = 0;
-    story.Play(ring);
-    for (int jangle = 0; jangle < 2; ++jangle) story.Do(show(1)).Wait(0.6f).Do(show(0)).Wait(0.3f);
-    story.Stop(ring);
+    story.Play(ring).Then(FadeIn(ringing, 0.5f)).Wait(0.7f).Then(FadeOut(ringing, 0.5f)).Stop(ring);
   }
 };
 
