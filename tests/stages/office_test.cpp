@@ -17,7 +17,7 @@ TEST_F(OfficeScripts, LoopsRunTheirCycles) {
   ExpectLoops({
       {"Call", "", 4.2, "0"},
       {"ClearMiniGame", "", 3, ""},
-      {"Inko", "01", 6.2, "0 0"},
+      {"Inko", "01", 5.4, "0 0"},
       {"Tumbler", "012", 7.5, "0 0 0"},
   });
 }
@@ -33,24 +33,15 @@ TEST_F(OfficeScripts, TheOpeningLeavesOnlyItsLastPictureAsItFades) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(opening->images[i]->color.a, i == 3 ? 1 : 0) << i;
 }
 
-TEST_F(OfficeScripts, TheParakeetBuildsItsWordUpASignAtATimeThenFallsQuiet) {
+TEST_F(OfficeScripts, TheParakeetSaysEachDigitsWord) {
   const auto parakeet = Mount<Animation>("Inko", {}, "110");
   const auto words = parakeet->Object().Child("text")->Need<Text>();
   Pass(parakeet->startDelay + 0.1f);
-  // The bubble comes up with the first sign, and each one after it is added a beat later.
-  const struct {
-    const char* said;
-    float beat;
-  } turns[] = {
-      {"strings1", 1.7f}, {"strings1 strings1", 1.2f}, {"strings1 strings1 strings0", 2.5f}};
-  for (const auto& turn : turns) {
-    EXPECT_EQ(words->text, turn.said);
+  for (const char* word : {"strings1", "strings1", "strings0"}) {
+    EXPECT_EQ(words->text, word);
     EXPECT_GT(parakeet->canvasGroups[0]->alpha, 0);
-    Pass(turn.beat);
+    Pass(2.2f);
   }
-  EXPECT_EQ(parakeet->canvasGroups[0]->alpha, 0);
-  Pass(2);
-  EXPECT_EQ(words->text, "strings1");
 }
 
 TEST_F(OfficeScripts, TheTumblerRunsAtItsSizeForEachDigit) {

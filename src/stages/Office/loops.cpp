@@ -33,29 +33,17 @@ class ClearMiniGame final : public AmbientLoop {
   }
 };
 
-/// The parakeet says the password a sign at a time, each new one joining those before it in the
-/// bubble, so the sign said alone is always the first and the full row is the whole word.
+/// The parakeet says the word of each digit in turn.
 class Inko final : public SpokenDigits {
  public:
-  Inko() : SpokenDigits({.rest = 2}) {}
+  Inko() : SpokenDigits({.rest = 1}) {}
 
  private:
   void ShowDigit(Sequence& story, int digit) override {
     const auto speechBubble = canvasGroups[0];
-    const bool first = said.empty();
 
-    said += (first ? "" : " ") + strings[digit];
-    story.Do([this, words = said] { text->text = words; }).Play(ses[0]);
-    if (first) story.Then(FadeIn(speechBubble, 0.5f));
-    story.Wait(1.2f);
+    Say(story, digit).Then(FadeIn(speechBubble, 0.7f)).Wait(1).Then(FadeOut(speechBubble, 0.5f));
   }
-
-  void AfterDigits(Sequence& story) override {
-    story.Wait(0.8f).Then(FadeOut(canvasGroups[0], 0.5f));
-    said.clear();
-  }
-
-  std::string said;
 };
 
 /// The tumbler slides along its path, at its usual size for a 0 and twice that for a 1.
