@@ -2,6 +2,7 @@
 
 #include "ads/ad_unit_ids.h"
 #include "ads/interstitials.h"
+#include "core/busy.h"
 #include "core/fade_manager.h"
 #include "core/save_data.h"
 #include "core/save_manager.h"
@@ -50,6 +51,10 @@ void ClearSceneManager::WhenCreated() {
   instance.Claim(this);
   TheWorld().AllTweens().KillAll();
   killedTween = true;
+  // The offer of the mini-game comes a while after the crown; one who waits before a tap sees it,
+  // though a tap meanwhile still goes on.
+  BusyWhile(
+      *this, [this] { return offerOnItsWay; }, TapsMeanwhile::AreTaken);
 }
 
 void ClearSceneManager::WhenStarted() {
@@ -76,9 +81,11 @@ void ClearSceneManager::AwardSilver() {
 
   clearMinigame->Hide();
   nextButton->Show();
+  offerOnItsWay = true;
   CallAfter(kSecondsUntilOffer, [this] {
     buttonSound->Play();
     minigameDialog->Show();
+    offerOnItsWay = false;
   });
 }
 

@@ -39,6 +39,9 @@ class ClearSceneManager final : public ShellSceneManager {
   void AwardSilver();
   void AwardGold();
   Routine ShareCapture();
+
+  /// From a first clear until the mini-game's offer shows.
+  bool offerOnItsWay = false;
 };
 
 }  // namespace game

@@ -28,6 +28,13 @@ TEST_F(ClearScene, AClearWithoutTheMiniGameIsSilverEvenAfterGold) {
   EXPECT_TRUE(SaveData::GetBool("Attic_Clear"));
 }
 
+TEST_F(ClearScene, OneWhoWaitsBeforeTappingSeesTheMiniGameOffered) {
+  OpenStage("Attic");
+  Escape();
+  Play("wait");
+  EXPECT_TRUE(IsShown("MiniGameDialog"));
+}
+
 TEST_F(ClearScene, TheMiniGameEarnsGold) {
   OpenStage("Attic");
   const auto& table = SaveManager::instance->newFlags.newFlags;
