@@ -5,8 +5,11 @@
 #include "core/busy.h"
 #include "core/door.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/text.h"
 #include "hints/hint_image.h"
 #include "puzzles/answer.h"
+#include "replay/script_line.h"
 #include "services/ads.h"
 #include "services/services.h"
 #include "support/stage_play.h"
@@ -215,6 +218,31 @@ TEST_F(BlindPlay, AHintPointingBehindADoorShowsItOpen) {
     })) << "the vestry's door, with the crank behind it";
   });
   EXPECT_TRUE(looked);
+}
+
+/// A flung list glides to a stop before `wait` returns, and a tap then opens the card that the
+/// screen showed under it.
+TEST_F(BlindPlay, AFlungListSettlesBeforeATapOnIt) {
+  BeginAfresh();
+  Start();
+  Play("wait; tap 514,846; wait");
+  Play("drag 375,1000 375,900 375,800 375,700 375,600; wait");
+  std::vector<Ref<ScrollArea>> areas;
+  for (const auto& root : TheWorld().Roots()) {
+    for (const auto& each : root->AllInTree<ScrollArea>()) areas.push_back(each);
+  }
+  ASSERT_EQ(areas.size(), 1u);
+  const Vec2 settled = areas.front()->content->offset;
+  const Vec2 point = *replay::PixelIn("198,900");
+  const auto hits = TheScreen().HitsAt(point);
+  ASSERT_FALSE(hits.empty());
+  const auto title = hits.front()->Parent()->Child("Title");
+  ASSERT_TRUE(title);
+  const std::string drawn = title->Need<Text>()->text;
+  Wait(1);
+  EXPECT_EQ(areas.front()->content->offset, settled) << "the list moved on after the wait";
+  Play("tap 198,900; wait");
+  EXPECT_EQ(TextOf("StartDialog/StageName"), drawn);
 }
 
 }  // namespace
