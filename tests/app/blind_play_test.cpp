@@ -245,5 +245,14 @@ TEST_F(BlindPlay, AFlungListSettlesBeforeATapOnIt) {
   EXPECT_EQ(TextOf("StartDialog/StageName"), drawn);
 }
 
+/// The wanted poster follows the mini-game's notice by itself, and `wait` waits for it.
+TEST_F(BlindPlay, TheWantedPosterIsWaitedFor) {
+  PlayUpTo("Chapel", "tap MiniGameDialog");
+  Play("tap MiniGameDialog/Confirm/Panel/WatchButton; wait 6; tap 680,266; wait");
+  ASSERT_TRUE(IsShown("Guide/MiniGameGuide"));
+  EXPECT_TRUE(IsShown("Guide/Wanted")) << "the poster, once the game is idle";
+  Play("tap 374,960; wait; expect hidden Guide/Wanted Guide/MiniGameGuide");
+}
+
 }  // namespace
 }  // namespace game
