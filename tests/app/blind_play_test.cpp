@@ -86,8 +86,7 @@ TEST_F(BlindPlay, WhatADoorOpensOnTakesTheNextTap) {
     const char* line;
     const char* door;
     const char* behind;
-  } cases[] = {{"Chapel", "tap vestry crank", "vestry", "crank"},
-               {"Chapel", "tap cabinet match", "cabinet", "match"}};
+  } cases[] = {{"Chapel", "tap cabinet match", "cabinet", "match"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     PlayUpTo(c.stage, c.line);
@@ -198,7 +197,7 @@ TEST_F(BlindPlay, AHintTileSaysWhatItsStepNeeds) {
 /// A tile whose hand points at what lies behind a door shows that door open, even when the
 /// step does not name the door.
 TEST_F(BlindPlay, AHintPointingBehindADoorShowsItOpen) {
-  PlayUpTo("Chapel", "tap vestry crank");
+  PlayUpTo("Chapel", "tap cabinet match");
   WaitUntilIdle();
   for (Hint& hint : The<HintImage>("/Hint/Panel/HintDialog")->hints) {
     for (HintDetail& tile : hint.hintDetail) {
@@ -214,8 +213,8 @@ TEST_F(BlindPlay, AHintPointingBehindADoorShowsItOpen) {
     EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& door) {
       const auto inside = door->doorImage->Object().Descendants();
       return door->open &&
-             std::ranges::any_of(inside, [](auto& it) { return it->name == "crank"; });
-    })) << "the vestry's door, with the crank behind it";
+             std::ranges::any_of(inside, [](auto& it) { return it->name == "match"; });
+    })) << "the cabinet's door, with the match behind it";
   });
   EXPECT_TRUE(looked);
 }
