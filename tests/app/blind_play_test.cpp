@@ -175,7 +175,7 @@ TEST_F(BlindPlay, APuzzleWaitsVisiblyForWhatItNeeds) {
   Play("back; tap 11; wait 0.5; expect hidden 11/Guide");
 
   PlayUpTo("Chapel", "use match candles");
-  Play("press 41 00001111112233333333; wait 1; expect not done leave");
+  Play("press 41 0001111123333333; wait 1; expect not done leave");
   Play("use match candles; wait scene Chapel_ClearScene");
 }
 
@@ -251,6 +251,22 @@ TEST_F(BlindPlay, TheWantedPosterIsWaitedFor) {
   ASSERT_TRUE(IsShown("Guide/MiniGameGuide"));
   EXPECT_TRUE(IsShown("Guide/Wanted")) << "the poster, once the game is idle";
   Play("tap 374,960; wait; expect hidden Guide/Wanted Guide/MiniGameGuide");
+}
+
+/// A close-up shows what its wall shows of it, and a puzzle's pieces show before the first tap.
+TEST_F(BlindPlay, TheChapelShowsWhatIsThere) {
+  const struct {
+    const char* line;
+    const char* then;
+  } cases[] = {
+      {"tap crank", "tap 31; expect shown 31/crank; tap crank; expect item crank"},
+      {"use match candles", "tap 41; expect shown 41/slot0 41/slot3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    PlayUpTo("Chapel", c.line);
+    Play(c.then);
+  }
 }
 
 }  // namespace
