@@ -10,6 +10,7 @@
 #include "core/door.h"
 #include "core/fade_manager.h"
 #include "core/obstruct.h"
+#include "engine/ui/scroll_area.h"
 #include "puzzles/answer.h"
 
 namespace game {
@@ -72,6 +73,11 @@ std::string BusyWith() {
       FirstInScene<Answer>([](const Answer& puzzle) { return IsShowingAPress(puzzle); });
   if (busy.empty()) busy = FirstInScene<Door>([](const Door& door) { return IsShowingATap(door); });
   if (busy.empty()) busy = FirstInScene<Lift>([](const Lift& lift) { return IsShowingATap(lift); });
+  // A gliding list takes taps, but what lies under a point is still changing.
+  if (busy.empty()) {
+    busy = FirstInScene<ScrollArea>(
+        [](const ScrollArea& area) { return area.IsRunning() && area.IsGliding(); });
+  }
   if (const Holder* holder = busy.empty() ? BusyHolder(false) : nullptr) {
     busy = holder->holder->Path();
   }

@@ -1,5 +1,6 @@
 #include "hints/guide_manager.h"
 
+#include "core/busy.h"
 #include "core/game_manager.h"
 #include "core/item_box.h"
 #include "core/mini_game_manager.h"
@@ -32,6 +33,7 @@ void GuideManager::WhenCreated() {
   instance.Claim(this);
   if (const auto root = FindRoot(kSideMenuRoot)) sideMenu = root->FindBelow("SideMenu");
   openingAnim = Object().FindChild("OpeningAnim");
+  BusyWhile(*this, [this] { return posterOnItsWay; });
 }
 
 void GuideManager::WhenStarted() {
@@ -68,7 +70,11 @@ void GuideManager::BuildHandLoops() {
 void GuideManager::IntroduceMiniGame() {
   if (!GameManager::instance->debug) {
     minigameGuide->Show();
-    CallAfter(2, [this] { wanted->Show(); });
+    posterOnItsWay = true;
+    CallAfter(2, [this] {
+      posterOnItsWay = false;
+      wanted->Show();
+    });
   }
   const auto goal = clear->Child("Text")->Need<ClearGuideText>();
   goal->findCharacter = true;

@@ -56,6 +56,8 @@ class GuideManager final : public Component {
   Sequence useHintGuideAnim;
   Sequence swipeGuideAnim;
   bool removeSampleItem = false;
+  /// Between the mini-game's notice and the poster that follows it by itself.
+  bool posterOnItsWay = false;
   bool sideMenuOpen = false;
   Ref<SceneObject> sideMenu;
   Ref<SceneObject> openingAnim;

@@ -5,8 +5,11 @@
 #include "core/busy.h"
 #include "core/door.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/text.h"
 #include "hints/hint_image.h"
 #include "puzzles/answer.h"
+#include "replay/script_line.h"
 #include "services/ads.h"
 #include "services/services.h"
 #include "support/stage_play.h"
@@ -83,8 +86,7 @@ TEST_F(BlindPlay, WhatADoorOpensOnTakesTheNextTap) {
     const char* line;
     const char* door;
     const char* behind;
-  } cases[] = {{"Chapel", "tap vestry crank", "vestry", "crank"},
-               {"Chapel", "tap cabinet match", "cabinet", "match"}};
+  } cases[] = {{"Chapel", "tap cabinet match", "cabinet", "match"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     PlayUpTo(c.stage, c.line);
@@ -173,7 +175,7 @@ TEST_F(BlindPlay, APuzzleWaitsVisiblyForWhatItNeeds) {
   Play("back; tap 11; wait 0.5; expect hidden 11/Guide");
 
   PlayUpTo("Chapel", "use match candles");
-  Play("press 41 00001111112233333333; wait 1; expect not done leave");
+  Play("press 41 0001111123333333; wait 1; expect not done leave");
   Play("use match candles; wait scene Chapel_ClearScene");
 }
 
@@ -195,7 +197,7 @@ TEST_F(BlindPlay, AHintTileSaysWhatItsStepNeeds) {
 /// A tile whose hand points at what lies behind a door shows that door open, even when the
 /// step does not name the door.
 TEST_F(BlindPlay, AHintPointingBehindADoorShowsItOpen) {
-  PlayUpTo("Chapel", "tap vestry crank");
+  PlayUpTo("Chapel", "tap cabinet match");
   WaitUntilIdle();
   for (Hint& hint : The<HintImage>("/Hint/Panel/HintDialog")->hints) {
     for (HintDetail& tile : hint.hintDetail) {
@@ -211,10 +213,60 @@ TEST_F(BlindPlay, AHintPointingBehindADoorShowsItOpen) {
     EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& door) {
       const auto inside = door->doorImage->Object().Descendants();
       return door->open &&
-             std::ranges::any_of(inside, [](auto& it) { return it->name == "crank"; });
-    })) << "the vestry's door, with the crank behind it";
+             std::ranges::any_of(inside, [](auto& it) { return it->name == "match"; });
+    })) << "the cabinet's door, with the match behind it";
   });
   EXPECT_TRUE(looked);
+}
+
+/// A flung list glides to a stop before `wait` returns, and a tap then opens the card that the
+/// screen showed under it.
+TEST_F(BlindPlay, AFlungListSettlesBeforeATapOnIt) {
+  BeginAfresh();
+  Start();
+  Play("wait; tap 514,846; wait");
+  Play("drag 375,1000 375,900 375,800 375,700 375,600; wait");
+  std::vector<Ref<ScrollArea>> areas;
+  for (const auto& root : TheWorld().Roots()) {
+    for (const auto& each : root->AllInTree<ScrollArea>()) areas.push_back(each);
+  }
+  ASSERT_EQ(areas.size(), 1u);
+  const Vec2 settled = areas.front()->content->offset;
+  const Vec2 point = *replay::PixelIn("198,900");
+  const auto hits = TheScreen().HitsAt(point);
+  ASSERT_FALSE(hits.empty());
+  const auto title = hits.front()->Parent()->Child("Title");
+  ASSERT_TRUE(title);
+  const std::string drawn = title->Need<Text>()->text;
+  Wait(1);
+  EXPECT_EQ(areas.front()->content->offset, settled) << "the list moved on after the wait";
+  Play("tap 198,900; wait");
+  EXPECT_EQ(TextOf("StartDialog/StageName"), drawn);
+}
+
+/// The wanted poster follows the mini-game's notice by itself, and `wait` waits for it.
+TEST_F(BlindPlay, TheWantedPosterIsWaitedFor) {
+  PlayUpTo("Chapel", "tap MiniGameDialog");
+  Play("tap MiniGameDialog/Confirm/Panel/WatchButton; wait 6; tap 680,266; wait");
+  ASSERT_TRUE(IsShown("Guide/MiniGameGuide"));
+  EXPECT_TRUE(IsShown("Guide/Wanted")) << "the poster, once the game is idle";
+  Play("tap 374,960; wait; expect hidden Guide/Wanted Guide/MiniGameGuide");
+}
+
+/// A close-up shows what its wall shows of it, and a puzzle's pieces show before the first tap.
+TEST_F(BlindPlay, TheChapelShowsWhatIsThere) {
+  const struct {
+    const char* line;
+    const char* then;
+  } cases[] = {
+      {"tap crank", "tap 31; expect shown 31/crank; tap crank; expect item crank"},
+      {"use match candles", "tap 41; expect shown 41/slot0 41/slot3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    PlayUpTo("Chapel", c.line);
+    Play(c.then);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ class ScrollArea final : public PointerTarget {
 
   /// Scrolls just far enough to show something inside the content.
   void Reveal(const SceneObject& inside);
+  /// Whether the content still glides on after a fling.
+  bool IsGliding() const { return !dragging && velocity != Vec2{}; }
 
   void Describe(Fields& fields) override;
   void Validate(Complaints& complaints) const override;
