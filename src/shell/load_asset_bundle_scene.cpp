@@ -74,6 +74,15 @@ void LoadAssetBundleScene::WhenCreated() {
   instance.Claim(this);
   // It stands for a moment and takes no tap, before the stage's title comes.
   BusyWhile(*this, [this] { return readyUI && readyUI->IsActive(); });
+  // While the sizes are asked for, or the parts come down, the box's Cancel takes a tap, but what
+  // comes next (the question, the ready box) is still on its way.
+  BusyWhile(
+      *this,
+      [this] {
+        return (CalculateScreen && CalculateScreen->IsActive()) ||
+               (loadingScreen && loadingScreen->IsActive());
+      },
+      TapsMeanwhile::AreTaken);
   AssetBundleCache::UnloadAllBundles();
 }
 

@@ -99,6 +99,18 @@ TEST_F(Downloads, WhatStandsAfterADownloadIsWaitedFor) {
   EXPECT_EQ(Scene(), "Attic_TitleScene");
 }
 
+/// One who waits after each tap finds the question ready for its answer, and then the stage's
+/// title: neither the sizes being asked for nor the parts coming down let `wait` return early.
+TEST_F(Downloads, WaitingLastsUntilWhatComesNextTakesATap) {
+  Start();
+  Choose("Attic");
+  WaitUntilIdle();
+  ASSERT_TRUE(CanTap("Download")) << "the question, once the sizes are known";
+  Tap("Download");
+  WaitUntilIdle();
+  EXPECT_EQ(Scene(), "Attic_TitleScene");
+}
+
 TEST_F(Downloads, TheQuestionGivesTheSizeOfWhatChangedInThePlayersLanguage) {
   DownloadTheAttic();
   Publish(kGame, std::string(13'107'200, 'x'));
