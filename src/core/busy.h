@@ -31,4 +31,9 @@ enum class TapsMeanwhile {
 void BusyWhile(Component& holder, std::function<bool()> busy,
                TapsMeanwhile taps = TapsMeanwhile::Fall);
 
+/// The same, with taps falling everywhere but on what `takes` accepts: a button that works all the
+/// while, on a screen that is otherwise still waiting for its time to pass.
+void BusyWhile(Component& holder, std::function<bool()> busy,
+               std::function<bool(const SceneObject& hit)> takes);
+
 }  // namespace game
