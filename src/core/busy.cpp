@@ -77,8 +77,9 @@ bool IsAbove(const SceneObject& top, Ref<SceneObject> object) {
 std::string BusyWith() {
   if (IsFading()) return "the fade between scenes";
   if (IsLocked()) return "the input lock";
-  std::string busy =
-      FirstInScene<Answer>([](const Answer& puzzle) { return IsShowingAPress(puzzle); });
+  std::string busy = FirstInScene<Answer>([](const Answer& puzzle) {
+    return IsShowingAPress(puzzle) || (puzzle.IsRunning() && puzzle.IsAboutToCheckAnEarlyAnswer());
+  });
   if (busy.empty()) busy = FirstInScene<Door>([](const Door& door) { return IsShowingATap(door); });
   if (busy.empty()) busy = FirstInScene<Lift>([](const Lift& lift) { return IsShowingATap(lift); });
   // A gliding list takes taps, but what lies under a point is still changing.

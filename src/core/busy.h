@@ -8,8 +8,9 @@
 namespace game {
 
 /// What lets taps fall at present without taking them, or nothing: a fade, the input lock, a
-/// puzzle, door or lift that is still showing the last tap and takes the next only after it, or
-/// whatever else has said it is busy below.
+/// puzzle, door or lift that is still showing the last tap and takes the next only after it, a
+/// puzzle about to check an answer entered before it could take one, or whatever else has said
+/// it is busy below.
 std::string BusyWith();
 inline bool IsBusy() { return !BusyWith().empty(); }
 
