@@ -42,6 +42,22 @@ void AdOverlay::WhenCreated() {
     return (network.IsAskingConsent() && !consentForm->IsActive()) ||
            (showing && !showing->CanClose());
   });
+  // While a video's reward counts down, a tap on its picture does nothing yet; its close button
+  // still closes it at once, reward or none.
+  BusyWhile(
+      *this,
+      [] {
+        const services::Ads::Spot* showing = Network().Showing();
+        return showing && showing->format == services::AdFormat::Rewarded && !showing->HasEarned();
+      },
+      [this](const SceneObject& hit) { return IsOnCloseButton(hit); });
+}
+
+bool AdOverlay::IsOnCloseButton(const SceneObject& hit) const {
+  for (const SceneObject* object = &hit; object; object = object->Parent().Get()) {
+    if (object == closeButton.Get()) return true;
+  }
+  return false;
 }
 
 void AdOverlay::EachFrame() {

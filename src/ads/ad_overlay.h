@@ -26,6 +26,7 @@ class AdOverlay final : public Component {
  private:
   void WhenCreated() override;
   void EachFrame() override;
+  bool IsOnCloseButton(const SceneObject& hit) const;
 
   static inline Instance<AdOverlay> instance;
 };

@@ -4,6 +4,7 @@
 #include "core/busy.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "actions/lift.h"
@@ -20,15 +21,22 @@ struct Holder {
   Ref<Component> holder;
   std::function<bool()> busy;
   TapsMeanwhile taps;
+  /// Where taps that would fall are taken after all.
+  std::function<bool(const SceneObject&)> takes;
+
+  bool LetsFall(const SceneObject* hit) const {
+    return taps == TapsMeanwhile::Fall && !(takes && hit && takes(*hit));
+  }
 };
 
 Static<std::vector<Holder>> holders;
 
-/// The first holder that is busy at present, with taps falling or with any.
-const Holder* BusyHolder(bool onlyWhereTapsFall) {
+/// The first holder that is busy at present, or the first that would let a tap on `hit` (or on
+/// nothing) fall.
+const Holder* BusyHolder(std::optional<const SceneObject*> hit = std::nullopt) {
   std::erase_if(*holders, [](const Holder& each) { return !each.holder; });
   for (const Holder& each : *holders) {
-    if (onlyWhereTapsFall && each.taps != TapsMeanwhile::Fall) continue;
+    if (hit && !each.LetsFall(*hit)) continue;
     if (each.holder->IsRunning() && each.busy()) return &each;
   }
   return nullptr;
@@ -69,8 +77,9 @@ bool IsAbove(const SceneObject& top, Ref<SceneObject> object) {
 std::string BusyWith() {
   if (IsFading()) return "the fade between scenes";
   if (IsLocked()) return "the input lock";
-  std::string busy =
-      FirstInScene<Answer>([](const Answer& puzzle) { return IsShowingAPress(puzzle); });
+  std::string busy = FirstInScene<Answer>([](const Answer& puzzle) {
+    return IsShowingAPress(puzzle) || (puzzle.IsRunning() && puzzle.IsAboutToCheckAnEarlyAnswer());
+  });
   if (busy.empty()) busy = FirstInScene<Door>([](const Door& door) { return IsShowingATap(door); });
   if (busy.empty()) busy = FirstInScene<Lift>([](const Lift& lift) { return IsShowingATap(lift); });
   // A gliding list takes taps, but what lies under a point is still changing.
@@ -78,14 +87,14 @@ std::string BusyWith() {
     busy = FirstInScene<ScrollArea>(
         [](const ScrollArea& area) { return area.IsRunning() && area.IsGliding(); });
   }
-  if (const Holder* holder = busy.empty() ? BusyHolder(false) : nullptr) {
+  if (const Holder* holder = busy.empty() ? BusyHolder() : nullptr) {
     busy = holder->holder->Path();
   }
   return busy;
 }
 
 bool IgnoresTapOn(SceneObject* hit) {
-  if (BusyHolder(true)) return true;
+  if (BusyHolder(hit)) return true;
   if (!hit) return false;
   if (IsFading() && hit->Nearest<FadeManager>()) return true;
   if (IsLocked() && IsAbove(*Obstruct::instance->obstructPanel, hit)) return true;
@@ -98,7 +107,12 @@ bool IgnoresTapOn(SceneObject* hit) {
 }
 
 void BusyWhile(Component& holder, std::function<bool()> busy, TapsMeanwhile taps) {
-  holders->push_back({&holder, std::move(busy), taps});
+  holders->push_back({&holder, std::move(busy), taps, {}});
+}
+
+void BusyWhile(Component& holder, std::function<bool()> busy,
+               std::function<bool(const SceneObject&)> takes) {
+  holders->push_back({&holder, std::move(busy), TapsMeanwhile::Fall, std::move(takes)});
 }
 
 }  // namespace game

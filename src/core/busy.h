@@ -8,8 +8,9 @@
 namespace game {
 
 /// What lets taps fall at present without taking them, or nothing: a fade, the input lock, a
-/// puzzle, door or lift that is still showing the last tap and takes the next only after it, or
-/// whatever else has said it is busy below.
+/// puzzle, door or lift that is still showing the last tap and takes the next only after it, a
+/// puzzle about to check an answer entered before it could take one, or whatever else has said
+/// it is busy below.
 std::string BusyWith();
 inline bool IsBusy() { return !BusyWith().empty(); }
 
@@ -30,5 +31,10 @@ enum class TapsMeanwhile {
 /// only after a while, a notice that stands for a moment.
 void BusyWhile(Component& holder, std::function<bool()> busy,
                TapsMeanwhile taps = TapsMeanwhile::Fall);
+
+/// The same, with taps falling everywhere but on what `takes` accepts: a button that works all the
+/// while, on a screen that is otherwise still waiting for its time to pass.
+void BusyWhile(Component& holder, std::function<bool()> busy,
+               std::function<bool(const SceneObject& hit)> takes);
 
 }  // namespace game

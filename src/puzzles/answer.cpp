@@ -58,6 +58,10 @@ bool Answer::IsReady() const {
   return needFlagIDs.empty() || SaveManager::instance->CheckNeedFlagIDs(needFlagIDs);
 }
 
+bool Answer::IsAboutToCheckAnEarlyAnswer() const {
+  return wasReady == false && !inputting && !IsSolved() && IsReady() && IsAnswered();
+}
+
 void Answer::CloseIfSolved() {
   if (!closesWhenSolved || closed || !IsSolved()) return;
   closed = true;

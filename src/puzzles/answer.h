@@ -73,6 +73,9 @@ class Answer : public Component {
   bool IsReady() const;
   /// What has been entered is the answer, whether or not it has been taken.
   virtual bool IsAnswered() const { return input == answer; }
+  /// Its needs were met after its last frame, and the answer that was entered before then is
+  /// checked at its next: until then a tap on anything it opens would come too soon.
+  bool IsAboutToCheckAnEarlyAnswer() const;
   void CloseIfSolved();
 
   void Describe(Fields& fields) override;

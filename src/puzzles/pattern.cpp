@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr int kErased = -1;
+/// A tapped circle this close to the middle of them all faces none.
+constexpr float kNearTheMiddle = 60;
 
 int NumberOf(const Ref<SceneObject>& circle) { return circle->Need<CircleIdentifier>()->id; }
 
@@ -145,7 +147,30 @@ void Pattern::OnMouseUpCircle() {
   if (!std::exchange(unlocking, false)) return;
   input.clear();
   for (const auto& line : lines) input += std::to_string(line->id);
+  // A finger that was lifted where it came down joined nothing: a tap.
+  const std::optional<Vec2> tapped =
+      lines.size() == 1 ? std::optional(lines.front()->Object().Position()) : std::nullopt;
   AnswerAction::instance->CheckAnswer(*this);
+  if (tapped) ShowTheDragFrom(*tapped);
+}
+
+void Pattern::ShowTheDragFrom(Vec2 circle) {
+  if (!handPlacement || !IsReady() || IsSolved()) return;
+  const auto picture = hand->Need<Image>();
+  static_cast<Placement&>(*hand) = *handPlacement;
+  hand->SetPosition(circle);
+  picture->color = handColor;
+  // Across the circles to the one facing it; from the one in their middle, to the first.
+  const auto circles = Buttons();
+  Vec2 middle{0, 0};
+  for (const auto& each : circles) middle += each->Position() / static_cast<float>(circles.Count());
+  const Vec2 across = (circle - middle).Length() < kNearTheMiddle ? circles.front()->Position()
+                                                                  : middle * 2 - circle;
+  patternGuideAnim.Kill();
+  patternGuideAnim = NewSequence();
+  patternGuideAnim.Then(ScaleTo(hand, 0.8f, 0.3f))
+      .Then(MoveTo(hand, across, 0.8f))
+      .Then(FadeOut(picture, 0.5f));
 }
 
 void Pattern::TrySetLineEdit(const CircleIdentifier& circle) {

@@ -38,6 +38,8 @@ class Pattern final : public Answer {
   void EraseLastLine();
 
   void PatternGuideAnim();
+  /// A tap on a circle draws nothing: the hand shows at once that a finger is dragged from it.
+  void ShowTheDragFrom(Vec2 circle);
   void ShowAnswer();
   /// Where the answer's circles are, in order.
   List<Vec2> AnswerPoints() const;

@@ -4,6 +4,7 @@
 
 #include "ads/ads_test.h"
 #include "ads/main_thread_queue.h"
+#include "core/busy.h"
 #include "core/screen_shot.h"
 #include "support/test_servers.h"
 
@@ -56,6 +57,36 @@ TEST_F(Rewards, AHintOpensForAVideoWatchedToItsEndOrForCoinsAndNotForOneClosedEa
   EXPECT_EQ(OpenTiles(), 2);
   EXPECT_EQ(TimesLogged("現在の広告(Hint)ストック: 3"), 3)
       << "full at the start, and filled again after each of the two videos";
+}
+
+/// While a video's reward counts down a tap on its picture does nothing, so the game looks busy
+/// and one who waits is held until the reward is earned; its close button still works at once.
+TEST_F(Rewards, AVideoCountingDownLooksBusyButItsCloseButtonTakesATapAtOnce) {
+  Start();
+  Agree();
+  EnterTheAttic();
+  OpenTheFirstHint();
+  const auto watch = [this] {
+    Tap("Dialog/UseCoin/WatchButton");
+    WaitToSee("AdLayer/Spot");
+    Wait(1);
+  };
+  watch();
+  ASSERT_TRUE(IsBusy()) << "the countdown runs";
+  Tap("CloseSpot");
+  EXPECT_FALSE(IsShown("AdLayer/Spot")) << "closed early, at once";
+  EXPECT_FALSE(IsBusy());
+  EXPECT_EQ(OpenTiles(), 0) << "and with nothing earned";
+
+  watch();
+  TapAt(PointOver("AdLayer/Spot/Card/Medallion"));
+  Wait(0.2f);
+  EXPECT_TRUE(IsShown("Busy/Sign")) << "a tap on the picture is let go";
+  Play("wait");
+  ASSERT_TRUE(IsShown("AdLayer/Spot"));
+  EXPECT_TRUE(services::Get().ads->Showing()->HasEarned()) << "the wait ends with the reward";
+  Play("tap CloseSpot; expect hidden AdLayer/Spot");
+  EXPECT_EQ(OpenTiles(), 1);
 }
 
 TEST_F(Rewards, ThePoolsFillToThreeAndTheCameraToOne) {

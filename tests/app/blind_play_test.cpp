@@ -79,6 +79,17 @@ TEST_F(BlindPlay, PressesInTurnAreAllTaken) {
   }
 }
 
+/// The valve's turns, entered before its wheel is on, are checked as soon as the wheel is fitted:
+/// one who waits and then presses the pump's button runs the pump.
+TEST_F(BlindPlay, AWaitHoldsForAnAnswerEnteredTooEarlyToBeChecked) {
+  PlayUpTo("Pool", "use valveWheel stem");
+  Play("press 41 10110");
+  Play("use valveWheel stem; wait");
+  EXPECT_TRUE(IsDone("valve")) << "the wait ended before the turns were checked";
+  blind = true;
+  Play("tap pushButton; expect done water");
+}
+
 /// What an opening door shows takes the very next tap, while the door is still swinging.
 TEST_F(BlindPlay, WhatADoorOpensOnTakesTheNextTap) {
   const struct {

@@ -181,6 +181,29 @@ TEST_F(Patterns, ShowTheGestureAgainOnEveryVisit) {
   }
 }
 
+/// A tap joins nothing, so the hand shows at once that the circles are joined by a drag from the
+/// tapped one: to the circle facing it, or from the one in the middle to the first.
+TEST_F(Patterns, AnswerATapOnACircleWithTheHandDraggingFromIt) {
+  const auto board = Visit<Pattern>("23");
+  const auto hand = board->hand;
+  Wait(5);
+  ASSERT_EQ(Showing(hand), "") << "the gesture of the visit is over";
+  for (const int number : {2, 4}) {
+    SCOPED_TRACE(number);
+    const Vec2 circle = board->Buttons()[number]->Position();
+    Tap(*board->Buttons()[number]);
+    Step();
+    EXPECT_EQ(hand->Position(), circle);
+    EXPECT_EQ(Showing(hand), "pointingHand");
+    Wait(2);
+    const Vec2 end = board->Buttons()[number == 4 ? 0 : 6]->Position();
+    EXPECT_NEAR(hand->Position().x, end.x, 0.1f);
+    EXPECT_NEAR(hand->Position().y, end.y, 0.1f);
+    EXPECT_EQ(Showing(hand), "");
+    EXPECT_THAT(board->lines, IsEmpty());
+  }
+}
+
 class Clouds : public Workshop {
  protected:
   List<std::string> Choices() {
