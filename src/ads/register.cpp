@@ -1,5 +1,7 @@
 #include "ads/register.h"
 
+#include "ads/for_the_parts_below.h"
+
 #include "ads/ad_overlay.h"
 #include "ads/ad_unit_ids.h"
 #include "ads/banners.h"
@@ -16,6 +18,7 @@
 namespace game {
 
 void RegisterAds(Registry& registry) {
+  GiveAdJobsToThePartsBelow();
   registry.Add<AdUnitIds>("AdUnitIds");
   registry.Add<MainThreadEventExecutor>("MainThreadEventExecutor");
   registry.Add<AdOverlay>("AdOverlay")

@@ -1,5 +1,7 @@
 #include "hints/register.h"
 
+#include "hints/for_the_parts_below.h"
+
 #include "engine/scene/registry.h"
 #include "hints/coin_count_text.h"
 #include "hints/guide_manager.h"
@@ -9,6 +11,7 @@
 namespace game {
 
 void RegisterHints(Registry& registry) {
+  GiveHintJobsToThePartsBelow();
   registry.Add<HintImage>("HintImage")
       .Offers("HintButton", &HintImage::HintButton)
       .Offers("CloseHintDialog", &HintImage::CloseHintDialog)

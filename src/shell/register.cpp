@@ -1,5 +1,7 @@
 #include "shell/register.h"
 
+#include "shell/for_the_parts_below.h"
+
 #include "engine/scene/registry.h"
 #include "shell/clear_scene_manager.h"
 #include "shell/crown.h"
@@ -85,6 +87,7 @@ void RegisterClearScene(Registry& registry) {
 }  // namespace
 
 void RegisterShell(Registry& registry) {
+  GiveShellJobsToThePartsBelow();
   RegisterShared(registry);
   RegisterSelectScene(registry);
   RegisterTitleScene(registry);
