@@ -2,8 +2,9 @@
 
 namespace game {
 
-/// Gives the core what the actions and puzzles do for it: in a scene's preparation, as views come
-/// and go or are copied, while a press is still shown, and by the rules of the supplements.
-void GivePlayJobsToThePartsBelow();
+/// Gives the core what the actions do for it: readying lifts, loops, bubbles and particles, playing
+/// and putting back what a view holds, keeping loops still and silent in copies, and a lift still
+/// showing a tap.
+void GiveActionJobsToThePartsBelow();
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 void RegisterActions(Registry& registry) {
-  GivePlayJobsToThePartsBelow();
+  GiveActionJobsToThePartsBelow();
   registry.Add<CloudAnimation>("CloudAnimation");
   registry.Add<Lift>("Lift").Offers("LiftAnim", &Lift::LiftAnim);
   registry.Add<ParticleAnimation>("ParticleAnimation")

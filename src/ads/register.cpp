@@ -1,12 +1,11 @@
 #include "ads/register.h"
 
-#include "ads/for_the_parts_below.h"
-
 #include "ads/ad_overlay.h"
 #include "ads/ad_unit_ids.h"
 #include "ads/banners.h"
 #include "ads/button_handlers.h"
 #include "ads/consent.h"
+#include "ads/for_the_parts_below.h"
 #include "ads/interstitials.h"
 #include "ads/main_thread_queue.h"
 #include "ads/mini_game_reward.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The actions that the core starts and hears the end of. It declares what it needs of them; the
+// action classes that stages derive from fill them in.
+
 #include <functional>
 
 #include "core/action.h"
@@ -27,8 +30,8 @@ class NeededItemBubble : public Component {
   virtual void WhenOver(std::function<void()> then) = 0;
 };
 
-/// An action that plays of its own accord, as an item that it belongs to is given: it is made
-/// ready, shown and built then, whatever the flags.
+/// What an item plays as it is given, its `getItemAnim`: made ready, shown and built then,
+/// whatever the flags. Every loop can serve as one.
 class GetItemAction : public Action {
  public:
   virtual void PlayGetItem() = 0;

@@ -1,9 +1,8 @@
 #include "hints/register.h"
 
-#include "hints/for_the_parts_below.h"
-
 #include "engine/scene/registry.h"
 #include "hints/coin_count_text.h"
+#include "hints/for_the_parts_below.h"
 #include "hints/guide_manager.h"
 #include "hints/hint_image.h"
 #include "hints/hint_texts.h"

@@ -1,11 +1,10 @@
 #include "shell/register.h"
 
-#include "shell/for_the_parts_below.h"
-
 #include "engine/scene/registry.h"
 #include "shell/clear_scene_manager.h"
 #include "shell/crown.h"
 #include "shell/dialogs.h"
+#include "shell/for_the_parts_below.h"
 #include "shell/load_asset_bundle_scene.h"
 #include "shell/notification_overlay.h"
 #include "shell/push_notification_manager.h"
