@@ -1,5 +1,8 @@
 #include "actions/animation.h"
 
+#include "actions/clear_scene_loops.h"
+#include "core/providers.h"
+
 #include <algorithm>
 
 #include "core/room.h"
@@ -10,7 +13,6 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
-#include "shell/clear_scene_manager.h"
 
 namespace game {
 namespace {
@@ -143,7 +145,10 @@ bool Animation::IsForHintScreenOnly() const {
 }
 
 void Animation::PlayOnClearScene() {
-  if (seq || !ClearSceneManager::instance || !ClearSceneManager::instance->killedTween) return;
+  if (seq || !Providers<ClearSceneLoops>::First(
+                 [](const ClearSceneLoops& clearScene) { return clearScene.MayStart(); })) {
+    return;
+  }
   Ready();
   BuildNow();
   CallAfter(startDelay, [this] { seq.Resume(); });

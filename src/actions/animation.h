@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "actions/action.h"
+#include "core/touch_plays.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ namespace game {
 /// sequence runs, from the flags, the current view and the canvas it finds itself under.
 ///
 /// A loop sits on its view's own object.
-class Animation : public Action {
+class Animation : public GetItemAction {
  public:
   /// Survives in a copy, which therefore builds and plays as soon as it is shown.
   bool ready = false;
@@ -46,7 +46,9 @@ class Animation : public Action {
 
   /// Plays as the get-item animation of an item just given: made ready, shown, and built exactly
   /// once, whatever the flags. The caller locks the input and assigns `onComplete`.
-  void PlayGetItem();
+  void PlayGetItem() override;
+  bool PlaysInACopy() const override { return true; }
+  void WhenOver(std::function<void()> then) override { onComplete = std::move(then); }
 
  protected:
   /// Makes `seq`: paused, unless it is to run at once.

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "core/vocabulary.h"
+#include "core/touch_plays.h"
 
 namespace game {
 
 /// The thought bubble in which a touch region shows the item it needs.
-class CloudAnimation final : public Component {
+class CloudAnimation final : public NeededItemBubble {
  public:
   using OnCompleteDelegate = std::function<void()>;
 
@@ -18,7 +18,8 @@ class CloudAnimation final : public Component {
   ClipRef cloudAudio;
 
   void Describe(Fields& fields) override;
-  void Cloud();
+  void Cloud() override;
+  void WhenOver(std::function<void()> then) override { onComplete = std::move(then); }
 
  private:
   void WhenStarted() override;

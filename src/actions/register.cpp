@@ -2,6 +2,7 @@
 
 #include "actions/cloud_animation.h"
 #include "actions/families/cut_scene.h"
+#include "actions/for_the_parts_below.h"
 #include "actions/lift.h"
 #include "actions/particle_animation.h"
 #include "actions/shared/register.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void RegisterActions(Registry& registry) {
+  GiveActionJobsToThePartsBelow();
   registry.Add<CloudAnimation>("CloudAnimation");
   registry.Add<Lift>("Lift").Offers("LiftAnim", &Lift::LiftAnim);
   registry.Add<ParticleAnimation>("ParticleAnimation")

@@ -36,6 +36,10 @@ void TouchAnimation::ShowCanvasGroups() const {
   for (const auto& group : canvasGroups) group->Object().Show();
 }
 
+void TouchAnimation::HideDialogCloseButton() {
+  if (itemDialogAnim) itemDialogCloseButton->Hide();
+}
+
 void TouchAnimation::InvisibleAnimImage() {
   for (const auto& image : images) image->color = kClearWhite;
   for (const auto& group : canvasGroups) group->alpha = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/action.h"
+#include "core/touch_plays.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ class Door;
 
 /// What a tap on a touch region plays, with an item or without. The region calls ReadySE and Play,
 /// and applies its effects on completion.
-class TouchAnimation : public Action {
+class TouchAnimation : public TapAction {
  public:
   List<Ref<Door>> doors;
   /// Loops whose particles the storyboard takes over.
@@ -24,12 +24,14 @@ class TouchAnimation : public Action {
 
   void Describe(Fields& fields) override;
 
-  virtual void ReadySE() { ReadySharedSounds(); }
-  virtual void Play() {}
+  void ReadySE() override { ReadySharedSounds(); }
+  void Play() override {}
+  void WhenOver(std::function<void()> then) override { onComplete = std::move(then); }
+  void HideDialogCloseButton() override;
 
   /// Puts particles that have no sorting order yet just in front of the region's view.
   void ReadyParticle();
-  void InvisibleAnimImage();
+  void InvisibleAnimImage() override;
 
  protected:
   void WhenStarted() override;

@@ -3,6 +3,7 @@
 #include "ads/ad_unit_ids.h"
 #include "ads/consent.h"
 #include "ads/interstitials.h"
+#include "core/scene_names.h"
 #include "services/services.h"
 #include "shell/title_scene_manager.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 services::Ads& Network() { return *services::Get().ads; }
 
-bool InTitleScene() { return TheWorld().SceneName().find("TitleScene") != std::string::npos; }
+bool InTitleScene() { return IsTitleScene(TheWorld().SceneName()); }
 
 /// What the two stage banners do as their scene starts; true when they should ask for one.
 bool StageBannerWanted(Banner& banner) {

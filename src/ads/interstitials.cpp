@@ -72,8 +72,7 @@ Interstitial::Interstitial()
 
 void Interstitial::WhenStarted() {
   Network().Initialize([] {});
-  const bool soloTitle =
-      TheWorld().SceneName().find("TitleScene") != std::string::npos && TitleSceneManager::IsSolo();
+  const bool soloTitle = IsTitleScene(TheWorld().SceneName()) && TitleSceneManager::IsSolo();
   if (!soloTitle) RequestInterstitial();
 }
 

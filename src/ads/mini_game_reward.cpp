@@ -7,6 +7,7 @@
 #include "core/fade_manager.h"
 #include "core/mini_game_manager.h"
 #include "core/save_manager.h"
+#include "core/scene_names.h"
 #include "core/sounds.h"
 #include "services/content_store.h"
 #include "services/services.h"
@@ -37,7 +38,7 @@ void MiniGameReward::WhenDestroyed() {
 }
 
 void MiniGameReward::WhenSceneLoaded(const std::string& sceneName) {
-  if (sceneName != "SelectScene" && sceneName.find("TitleScene") == std::string::npos) return;
+  if (sceneName != kSelectScene && !IsTitleScene(sceneName)) return;
   LogInfo("MiniGameRewardを削除しました。");
   Object().Destroy();
 }

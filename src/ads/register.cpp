@@ -5,6 +5,7 @@
 #include "ads/banners.h"
 #include "ads/button_handlers.h"
 #include "ads/consent.h"
+#include "ads/for_the_parts_below.h"
 #include "ads/interstitials.h"
 #include "ads/main_thread_queue.h"
 #include "ads/mini_game_reward.h"
@@ -16,6 +17,7 @@
 namespace game {
 
 void RegisterAds(Registry& registry) {
+  GiveAdJobsToThePartsBelow();
   registry.Add<AdUnitIds>("AdUnitIds");
   registry.Add<MainThreadEventExecutor>("MainThreadEventExecutor");
   registry.Add<AdOverlay>("AdOverlay")

@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "actions/lift.h"
 #include "core/door.h"
 #include "core/fade_manager.h"
 #include "core/obstruct.h"
+#include "core/providers.h"
+#include "core/taps_being_shown.h"
 #include "engine/ui/scroll_area.h"
-#include "puzzles/answer.h"
 
 namespace game {
 namespace {
@@ -46,24 +46,7 @@ bool IsFading() { return FadeManager::IsFadingIn() || FadeManager::IsFadingOut()
 
 bool IsLocked() { return Obstruct::instance && Obstruct::instance->IsUp(); }
 
-/// A press still showing itself, on a puzzle that takes the next only afterwards.
-bool IsShowingAPress(const Answer& puzzle) {
-  return puzzle.IsRunning() && puzzle.IsShowingAPress();
-}
-
 bool IsShowingATap(const Door& door) { return door.IsRunning() && door.IsSwinging(); }
-
-bool IsShowingATap(const Lift& lift) { return lift.IsRunning() && lift.IsFading(); }
-
-template <class T>
-std::string FirstInScene(const auto& busy) {
-  for (const auto& root : TheWorld().Roots()) {
-    for (const auto& each : root->template AllInTree<T>()) {
-      if (busy(*each)) return each->Path();
-    }
-  }
-  return {};
-}
 
 bool IsAbove(const SceneObject& top, Ref<SceneObject> object) {
   for (; object; object = object->Parent()) {
@@ -77,11 +60,13 @@ bool IsAbove(const SceneObject& top, Ref<SceneObject> object) {
 std::string BusyWith() {
   if (IsFading()) return "the fade between scenes";
   if (IsLocked()) return "the input lock";
-  std::string busy = FirstInScene<Answer>([](const Answer& puzzle) {
-    return IsShowingAPress(puzzle) || (puzzle.IsRunning() && puzzle.IsAboutToCheckAnEarlyAnswer());
-  });
+  std::string busy = Providers<TapsBeingShown>::First(
+      [](const TapsBeingShown& part) { return part.PressBeingShown(); });
   if (busy.empty()) busy = FirstInScene<Door>([](const Door& door) { return IsShowingATap(door); });
-  if (busy.empty()) busy = FirstInScene<Lift>([](const Lift& lift) { return IsShowingATap(lift); });
+  if (busy.empty()) {
+    busy = Providers<TapsBeingShown>::First(
+        [](const TapsBeingShown& part) { return part.TapBeingShown(); });
+  }
   // A gliding list takes taps, but what lies under a point is still changing.
   if (busy.empty()) {
     busy = FirstInScene<ScrollArea>(
@@ -99,11 +84,8 @@ bool IgnoresTapOn(SceneObject* hit) {
   if (IsFading() && hit->Nearest<FadeManager>()) return true;
   if (IsLocked() && IsAbove(*Obstruct::instance->obstructPanel, hit)) return true;
   if (const auto door = hit->Get<Door>(); door && IsShowingATap(*door)) return true;
-  if (const auto lift = hit->Get<Lift>(); lift && IsShowingATap(*lift)) return true;
-  const auto puzzle = hit->Nearest<Answer>();
-  if (!puzzle || !IsShowingAPress(*puzzle)) return false;
-  const auto buttons = puzzle->Buttons();
-  return std::ranges::any_of(buttons, [&](const auto& button) { return IsAbove(*button, hit); });
+  return Providers<TapsBeingShown>::First(
+      [&](const TapsBeingShown& part) { return part.IgnoresTapOn(*hit); });
 }
 
 void BusyWhile(Component& holder, std::function<bool()> busy, TapsMeanwhile taps) {

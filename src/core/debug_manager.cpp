@@ -5,6 +5,8 @@
 #include "core/item_box.h"
 #include "core/mini_game_manager.h"
 #include "core/number_text.h"
+#include "core/providers.h"
+#include "core/puzzle_needs.h"
 #include "core/room.h"
 #include "core/save_data.h"
 #include "core/save_manager.h"
@@ -15,7 +17,6 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
-#include "puzzles/answer.h"
 
 namespace game {
 namespace {
@@ -86,10 +87,12 @@ void DebugManager::EachFrame() {
 }
 
 void DebugManager::CheckAnswerNeedFlagID() const {
-  const auto puzzle = Room::instance->CurrentView()->Get<Answer>();
-  answerNeedFlagID->Object().SetShown(static_cast<bool>(puzzle));
-  if (!puzzle) return;
-  const auto& needed = puzzle->needFlagIDs;
+  const SceneObject& view = *Room::instance->CurrentView();
+  const auto needs = Providers<PuzzleNeeds>::First(
+      [&](const PuzzleNeeds& puzzles) { return puzzles.NeedFlagsOn(view); });
+  answerNeedFlagID->Object().SetShown(needs.has_value());
+  if (!needs) return;
+  const auto& needed = *needs;
   answerNeedFlagID->text = "NeedFlag:" + (needed.empty() ? "未設定" : JoinIds(needed));
 }
 

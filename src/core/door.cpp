@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/picture_rules.h"
+#include "core/providers.h"
 #include "core/save_manager.h"
 #include "core/scene_names.h"
 #include "core/sounds.h"
@@ -11,16 +13,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "puzzles/supplements_manager.h"
 
 namespace game {
 namespace {
 
 bool FlagsShow(const SceneObject& content) {
-  const auto rule = content.Get<SupplementsManager>();
-  const SaveManager& flags = *SaveManager::instance;
-  return rule && flags.CheckNeedFlagIDs(rule->needFlagIDs) &&
-         !flags.CheckNeedFlagIDs(rule->removeFlagIDs);
+  return Providers<PictureRules>::First(
+      [&](const PictureRules& rules) { return rules.FlagsShow(content); });
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "actions/animation.h"
 #include "core/sounds.h"
+#include "core/touch_plays.h"
 #include "engine/particles/particle_system.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Animation;
+class GetItemAction;
 
 /// Another view of an item in the item dialog.
 struct Angles {
@@ -47,7 +47,7 @@ struct Item {
   Ref<SoundSource> angleSE;
   List<Angles> angles;
   /// Plays over the dialog as the item is obtained, while its slot shows `beforeSprite`.
-  Ref<Animation> getItemAnim;
+  Ref<GetItemAction> getItemAnim;
   SpriteRef beforeSprite;
 
   void Describe(Fields& fields);

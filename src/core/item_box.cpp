@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actions/animation.h"
 #include "core/game_manager.h"
 #include "core/item_dialog.h"
 #include "core/mini_game_manager.h"
@@ -10,6 +9,7 @@
 #include "core/save_data.h"
 #include "core/save_manager.h"
 #include "core/sounds.h"
+#include "core/touch_plays.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -119,10 +119,10 @@ bool ItemBox::PlayGetItemAnim(const Item& item) {
   ItemDialog::instance->ReadyAnimImagesOf(*item.getItemAnim);
   item.getItemAnim->PlayGetItem();
   Obstruct::instance->OnPanel(true);
-  item.getItemAnim->onComplete = [picture, after = item.sprite] {
+  item.getItemAnim->WhenOver([picture, after = item.sprite] {
     if (picture) picture->sprite = after;
     Obstruct::instance->OnPanel(false);
-  };
+  });
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "core/item_dialog.h"
 
-#include "actions/action.h"
+#include "core/action.h"
 #include "core/item_box.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_system.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "actions/animation.h"
-#include "actions/lift.h"
 #include "core/debug_manager.h"
 #include "core/door.h"
 #include "core/number_text.h"
 #include "core/obstruct.h"
 #include "core/particle_manager.h"
+#include "core/providers.h"
 #include "core/sounds.h"
+#include "core/view_life.h"
 #include "engine/assets/upcoming_pictures.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
@@ -26,7 +26,7 @@ int WallBeside(int wall, int step) { return (wall + step + kWalls) % kWalls; }
 
 void PutBack(const SceneObject& object) {
   if (const auto door = object.Get<Door>()) door->Close();
-  if (const auto lift = object.Get<Lift>()) lift->Restore();
+  ForEachProvider<ViewLife>([&](const ViewLife& part) { part.PutBack(object); });
 }
 
 Ref<SceneObject> AddSlidingCopy(SceneObject& carrier, const SceneObject& view) {
@@ -39,10 +39,7 @@ Ref<SceneObject> AddSlidingCopy(SceneObject& carrier, const SceneObject& view) {
 }
 
 void BringParticlesAlong(const SceneObject& copy) {
-  for (const auto& loop : copy.All<Animation>()) {
-    if (!loop->particles.empty()) loop->particleManage = false;
-    for (const auto& effect : loop->particles) effect->order = copy.Root().Need<Canvas>()->order;
-  }
+  ForEachProvider<ViewLife>([&](const ViewLife& part) { part.SlideAlong(copy); });
 }
 
 void ReportSortedParticles() {
@@ -134,7 +131,7 @@ void Room::GoBack() {
     if (subRoom.room->ChildAt(0) == left) subRoom.room->Hide();
   }
 
-  for (const auto& loop : CurrentView()->All<Animation>()) loop->Play();
+  ForEachProvider<ViewLife>([&](const ViewLife& part) { part.PlayLoops(*CurrentView()); });
   for (const auto& effects : CurrentView()->All<ParticleManager>()) effects->Play();
   Arrive();
 }

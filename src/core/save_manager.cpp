@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <map>
 
+#include "core/clear_crown.h"
 #include "core/game_manager.h"
 #include "core/mini_game_manager.h"
+#include "core/providers.h"
 #include "core/save_data.h"
 #include "core/scene_names.h"
 #include "core/touch_manager.h"
-#include "shell/clear_scene_manager.h"
-#include "shell/crown.h"
 
 namespace game {
 namespace {
@@ -150,9 +150,7 @@ void SaveManager::SetEnableFlag(float enableFlagID) {
   for (NewFlag& flag : newFlags) flag.enable |= flag.flagID == enableFlagID;
   // The gold crown is saved with the step that earns it: should the app die on the way to the
   // clear scene, the step would be done for good and nothing would award the crown again.
-  if (ClearSceneManager::CrownEarnedBy(*this) == kGoldCrown) {
-    SaveData::SetString(CrownKeyOf(Stage()), kGoldCrown);
-  }
+  ForEachProvider<ClearCrown>([&](const ClearCrown& crown) { crown.KeepEarnedBy(*this); });
   Save();
   if (!startsMiniGame) RefreshSnapshot();
   TouchManager::FollowFlags();

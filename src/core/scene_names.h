@@ -20,6 +20,10 @@ inline std::string StageNameOf(std::string_view sceneName) {
   return std::string(sceneName.substr(0, sceneName.find('_')));
 }
 inline std::string TitleSceneOf(const std::string& stageName) { return stageName + "_TitleScene"; }
+/// Whether the scene is one of the stages' title scenes.
+inline bool IsTitleScene(std::string_view sceneName) {
+  return sceneName.find("TitleScene") != std::string_view::npos;
+}
 inline std::string GameSceneOf(const std::string& stageName) { return stageName + "_GameScene"; }
 inline std::string ClearSceneOf(const std::string& stageName) { return stageName + "_ClearScene"; }
 

@@ -1,21 +1,15 @@
 // Gets every view ready before the first is seen. Each step goes over the whole stage before the
 // next begins: puzzles exist before they are restored, and canvases before anything sorts by them.
 
-#include "actions/animation.h"
-#include "actions/cloud_animation.h"
-#include "actions/lift.h"
-#include "actions/touch_animation.h"
+#include "core/scene_preparation.h"
+
 #include "core/door.h"
 #include "core/game_manager.h"
 #include "core/particle_manager.h"
+#include "core/providers.h"
 #include "core/room.h"
 #include "core/scene_names.h"
 #include "engine/ui/canvas.h"
-#include "hints/hint.h"
-#include "puzzles/answer.h"
-#include "puzzles/mirrors.h"
-#include "puzzles/order.h"
-#include "puzzles/supplements_manager.h"
 
 namespace game {
 namespace {
@@ -39,24 +33,16 @@ void TraceRule() {
   if (IsTracing()) LogInfo("----------");
 }
 
-void TracePath(const SceneObject& object) {
-  if (IsTracing()) LogInfo("{}", object.Path());
-}
+void EachPart(const auto& step) { ForEachProvider<ScenePreparation>(step); }
 
-template <class T, class Work>
-void ForEach(const Objects& objects, Work work) {
-  for (const auto& object : objects) {
-    if (!object) continue;
-    for (const auto& component : object->All<T>()) std::invoke(work, *component);
-  }
-}
-
-template <class T, class Work>
+/// Each object's path, then what every part does with it.
+template <class Work>
 void TraceEach(std::string_view step, const Objects& objects, Work work) {
   Traced(step, [&] {
     for (const auto& object : objects) {
-      TracePath(*object);
-      ForEach<T>({object}, work);
+      TracePreparationOf(*object);
+      if (!object) continue;
+      EachPart([&](const ScenePreparation& part) { std::invoke(work, part, *object); });
     }
   });
   TraceRule();
@@ -83,6 +69,10 @@ void SortChildCanvases(const SceneObject& view, int base) {
 
 }  // namespace
 
+void TracePreparationOf(const SceneObject& object) {
+  if (IsTracing()) LogInfo("{}", object.Path());
+}
+
 void Room::MyInitialize() {
   CollectViews();
   const std::string startView = StartView()->name;
@@ -90,8 +80,7 @@ void Room::MyInitialize() {
 
   ReadyInput(itemInputs->Children());
   ReadyInput(allElements);
-  ForEach<Lift>(allElements, &Lift::ReadyLift);
-  ForEach<Animation>(allElements, &Animation::Ready);
+  EachPart([&](const ScenePreparation& part) { part.ReadyMotion(allElements); });
   if (!GameManager::instance->authoringMode) KeepAnswer();
 
   ReadySupplements();
@@ -122,40 +111,30 @@ Ref<SceneObject> Room::StartView() const {
 }
 
 void Room::ReadyInput(const Objects& list) const {
-  TraceEach<Answer>("ReadyInput", list, [](Answer& input) {
-    input.Ready();
-    if (dynamic_cast<Order*>(&input)) input.ReadyInputAnim();
-  });
+  TraceEach("ReadyInput", list, &ScenePreparation::ReadyInput);
 }
 
 void Room::KeepAnswer() const {
-  TraceEach<Answer>("KeepAnswer", allElements, &Answer::KeepAnswer);
-  TraceEach<Mirror>("KeepAnswer関連sup", allElements, [](Mirror& mirror) {
-    mirror.Ready();
-    mirror.Reflect();
-  });
+  TraceEach("KeepAnswer", allElements, &ScenePreparation::KeepAnswer);
+  TraceEach("KeepAnswer関連sup", allElements, &ScenePreparation::KeepMirroredAnswer);
 }
 
 void Room::ReadySupplements() const {
   for (const Objects* elements : {&allElements, &allItemElements}) {
-    ForEach<SupplementsManager>(*elements, &SupplementsManager::Ready);
+    EachPart([&](const ScenePreparation& part) { part.ReadySupplements(*elements); });
   }
 }
 
 void Room::UpdateSupplements() const {
   Traced("UpdateSupplements", [&] {
     for (const Objects* elements : {&allElements, &allItemElements}) {
-      ForEach<SupplementsManager>(*elements, [](SupplementsManager& supplement) {
-        TracePath(supplement.Object());
-        supplement.Refresh();
-      });
+      EachPart([&](const ScenePreparation& part) { part.UpdateSupplements(*elements); });
     }
   });
 }
 
 void Room::UpdateOtherSupplements() const {
-  ForEach<CloudAnimation>(allElements, [](CloudAnimation& cloud) { cloud.cloudImage->alpha = 0; });
-  ForEach<HintHand>(allElements, [](HintHand& hand) { hand.Disappear(); });
+  EachPart([&](const ScenePreparation& part) { part.HideUntilCalled(allElements); });
 }
 
 void Room::AddCanvas() const {
@@ -177,8 +156,7 @@ void Room::ReadyDoorsAndParticles() const {
   ForEach<Door>(allElements, [](Door& door) {
     if (door.doorImage) door.ReadyDoor();
   });
-  ForEach<Animation>(allElements, &Animation::ReadyParticle);
-  ForEach<TouchAnimation>(allElements, &TouchAnimation::ReadyParticle);
+  EachPart([&](const ScenePreparation& part) { part.ReadyParticles(allElements); });
   ForEach<ParticleManager>(allElements, &ParticleManager::ReadyParticle);
 }
 

@@ -2,13 +2,10 @@
 
 #include "core/stage_exit.h"
 
-#include "ads/ad_unit_ids.h"
-#include "ads/banners.h"
-#include "ads/interstitials.h"
 #include "core/fade_manager.h"
 #include "core/game_manager.h"
+#include "core/providers.h"
 #include "core/scene_names.h"
-#include "shell/title_scene_manager.h"
 
 namespace game {
 
@@ -18,19 +15,16 @@ void LeaveForClearScene(Banners banners) {
 }
 
 void LeaveForEntryScene() {
-  if (AdUnitIds::AdsAreRemoved()) {
-    DestroyBanners();
-    FadeManager::FadeOut(1, kEntrySceneIndex);
-  } else {
-    Interstitial::instance->ShowIntersititial();
-  }
+  ForEachProvider<StageExits>([](const StageExits& exits) { exits.LeaveForEntryScene(); });
 }
 
-bool EntrySceneIsTitle() { return TitleSceneManager::IsSolo(); }
+bool EntrySceneIsTitle() {
+  return Providers<StageExits>::First(
+      [](const StageExits& exits) { return exits.EntrySceneIsTitle(); });
+}
 
 void DestroyBanners() {
-  BannerTop::Remove();
-  BannerBottom::Remove();
+  ForEachProvider<StageExits>([](const StageExits& exits) { exits.DestroyBanners(); });
 }
 
 }  // namespace game

@@ -15,4 +15,15 @@ bool EntrySceneIsTitle();
 /// Takes down the top and bottom banners, where there are any.
 void DestroyBanners();
 
+/// Where the ways out of a stage meet the shell and the advertising, which give them: the
+/// interstitial on the way out, the banners, and whether the build holds a single stage.
+class StageExits {
+ public:
+  virtual ~StageExits() = default;
+
+  virtual void LeaveForEntryScene() const = 0;
+  virtual bool EntrySceneIsTitle() const = 0;
+  virtual void DestroyBanners() const = 0;
+};
+
 }  // namespace game

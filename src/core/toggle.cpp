@@ -1,9 +1,9 @@
 #include "core/toggle.h"
 
+#include "core/providers.h"
 #include "core/save_data.h"
 #include "core/sounds.h"
 #include "engine/ui/image.h"
-#include "shell/select_scene_manager.h"
 
 namespace game {
 
@@ -23,7 +23,8 @@ void Toggle::SwitchToggle(const std::string& setting) {
   Value = !Value;
   SaveData::SetBool(setting, Value);
   UpdateToggle(SWITCH_DURATION);
-  if (setting == kEffectsSwitch) SelectSceneManager::PlaySE(Value);
+  if (setting != kEffectsSwitch) return;
+  ForEachProvider<EffectsSwitch>([&](const EffectsSwitch& heard) { heard.Switched(Value); });
 }
 
 void Toggle::UpdateToggle(float duration) {

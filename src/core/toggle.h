@@ -6,6 +6,15 @@
 
 namespace game {
 
+/// What else hears the sound effects switched on or off: the select scene's sounds, which the
+/// shell keeps.
+class EffectsSwitch {
+ public:
+  virtual ~EffectsSwitch() = default;
+
+  virtual void Switched(bool on) const = 0;
+};
+
 /// A sliding switch for the preference that is named like its parent object.
 class Toggle final : public Component {
  public:

@@ -1,20 +1,19 @@
 // What a tap changes once it has succeeded. The order within each path matters: later steps read
 // the inventory, the dialog and the flags as the earlier ones left them.
 
-#include "actions/animation.h"
-#include "actions/touch_animation.h"
 #include "core/door.h"
 #include "core/item_box.h"
 #include "core/item_dialog.h"
+#include "core/providers.h"
 #include "core/room.h"
 #include "core/save_data.h"
 #include "core/save_manager.h"
 #include "core/tap_log.h"
 #include "core/touch_manager.h"
+#include "core/touch_plays.h"
+#include "core/view_life.h"
 #include "engine/audio/sound_source.h"
 #include "engine/ui/canvas.h"
-#include "puzzles/cloud_input.h"
-#include "puzzles/order.h"
 
 namespace game {
 
@@ -41,8 +40,8 @@ void TouchManager::CompleteItemUse() {
   Move();
 
   ReplayLoops();
-  if (const auto order = Object().Parent()->Get<Order>()) order->RestartGuideAnim();
-  if (const auto clouds = Object().Parent()->Get<CloudInput>()) clouds->PlayCloudAnim();
+  const SceneObject& parent = *Object().Parent();
+  ForEachProvider<ViewLife>([&](const ViewLife& part) { part.ReplayGuides(parent); });
   for (const auto& group : touchAnimation->canvasGroups) group->alpha = 1;
 }
 
@@ -92,7 +91,8 @@ void TouchManager::UseItemAtOnce() {
   if (openTouch) openTouch->Open();
   Room::instance->UpdateSupplements();
   Move();
-  if (const auto loop = Object().Parent()->Get<Animation>()) loop->Play();
+  const SceneObject& parent = *Object().Parent();
+  ForEachProvider<ViewLife>([&](const ViewLife& part) { part.PlayFirstLoop(parent); });
 }
 
 void TouchManager::TakeAway() const {
@@ -106,7 +106,8 @@ void TouchManager::Give() const {
 }
 
 void TouchManager::ReplayLoops() const {
-  for (const auto& loop : Object().Parent()->All<Animation>()) loop->Play();
+  const SceneObject& parent = *Object().Parent();
+  ForEachProvider<ViewLife>([&](const ViewLife& part) { part.PlayLoops(parent); });
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "core/touch_manager.h"
 
-#include "actions/cloud_animation.h"
-#include "actions/touch_animation.h"
 #include "core/door.h"
 #include "core/item_box.h"
 #include "core/item_dialog.h"
@@ -10,6 +8,7 @@
 #include "core/save_manager.h"
 #include "core/sounds.h"
 #include "core/tap_log.h"
+#include "core/touch_plays.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/image.h"
@@ -45,9 +44,9 @@ void TouchManager::WhenStarted() {
   getItemSound = SharedSound("getItem");
   changeSound = SharedSound("room");
 
-  touchAnimation = Object().Get<TouchAnimation>();
+  touchAnimation = Object().Get<TapAction>();
   if (touchAnimation && !touchAnimation->IsEnabled()) touchAnimation = nullptr;
-  cloudAnimation = Object().Get<CloudAnimation>();
+  cloudAnimation = Object().Get<NeededItemBubble>();
   useItem = ItemGenerator::instance->Spawn(useItemName);
   getItem = ItemGenerator::instance->Spawn(getItemName);
 
@@ -124,21 +123,21 @@ void TouchManager::PlayAction(void (TouchManager::*completion)()) {
   ItemDialog::instance->ReadyAnimImagesOf(*touchAnimation);
   touchAnimation->ReadySE();
   touchAnimation->Play();
-  if (touchAnimation->itemDialogAnim) touchAnimation->itemDialogCloseButton->Hide();
+  touchAnimation->HideDialogCloseButton();
 
-  touchAnimation->onComplete = [self = Ref(this), completion] {
+  touchAnimation->WhenOver([self = Ref(this), completion] {
     ((*self).*completion)();
     // The dialog may have stayed open, and the player must be able to leave it.
     if (ItemDialog::instance->IsOpen()) ItemDialog::instance->closeButton->Show();
     Obstruct::instance->OnPanel(false);
-  };
+  });
 }
 
 void TouchManager::RefuseItem() {
   if (cloudAnimation) {
     Obstruct::instance->OnPanel(true);
     cloudAnimation->Cloud();
-    cloudAnimation->onComplete = [] { Obstruct::instance->OnPanel(false); };
+    cloudAnimation->WhenOver([] { Obstruct::instance->OnPanel(false); });
     return;
   }
   LogItemNeeded(useItem->name);

@@ -6,9 +6,9 @@
 
 namespace game {
 
-class CloudAnimation;
 class Door;
-class TouchAnimation;
+class NeededItemBubble;
+class TapAction;
 
 /// A tappable area of a view or an item. It leads to a view, gives an item, takes the selected one
 /// or plays an action, for as long as the flags allow.
@@ -32,8 +32,8 @@ class TouchManager final : public Component {
   Item::Name getItemName = Item::Name::None;
   Item::Name removeItemName = Item::Name::None;
 
-  Ref<TouchAnimation> touchAnimation;
-  Ref<CloudAnimation> cloudAnimation;
+  Ref<TapAction> touchAnimation;
+  Ref<NeededItemBubble> cloudAnimation;
   /// Where it leads. A view named like the region takes its place.
   Ref<SceneObject> warpID;
   bool goBack = false;

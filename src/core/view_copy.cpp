@@ -2,44 +2,22 @@
 
 #include <algorithm>
 
-#include "actions/animation.h"
-#include "actions/particle_animation.h"
+#include "core/action.h"
 #include "core/anchor_presets.h"
 #include "core/particle_manager.h"
+#include "core/providers.h"
 #include "core/touch_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
-#include "puzzles/mirrors.h"
-#include "puzzles/order.h"
-#include "puzzles/pattern.h"
-#include "puzzles/supplements_manager.h"
 
 namespace game {
 namespace {
 
 /// A view has this many orders to itself, from its canvas's up.
 constexpr int kOrdersOfAView = 10;
-
-bool IsWithin(const SceneObject& object, const SceneObject& top) {
-  return &object == &top || (object.Parent() && IsWithin(*object.Parent(), top));
-}
-
-/// A muted source keeps time, which loops that wait for a sound to end rely on.
-Ref<SoundSource> AddMutedSource(SceneObject& holder, const ClipRef& clip) {
-  const auto source = holder.Add<SoundSource>();
-  source->clip = clip;
-  source->muted = true;
-  return source;
-}
-
-void ReplaceWithMuted(List<Ref<SoundSource>>& sources, SceneObject& holder) {
-  for (auto& source : sources) {
-    if (source) source = AddMutedSource(holder, source->clip);
-  }
-}
 
 void Silence(SceneObject& copy) {
   for (const auto& source : copy.AllInTree<SoundSource>()) source->muted = true;
@@ -51,27 +29,7 @@ void Silence(SceneObject& copy) {
       action->ses.push_back(AddMutedSource(action->Object(), clip));
     }
   }
-  for (const auto& effect : copy.AllInTree<ParticleAnimation>()) {
-    ReplaceWithMuted(effect->ses, effect->Object());
-  }
-}
-
-/// Gives the copy something unseen to move in place of each part that belongs to another view.
-template <class T>
-void StandInForOutsiders(List<Ref<T>>& parts, SceneObject& copy) {
-  const auto addStandIn = [&] {
-    const auto standIn = copy.AddChild("StandIn");
-    standIn->Hide();
-    return standIn->AddChild("Part");
-  };
-  for (Ref<T>& part : parts) {
-    if (!part) continue;
-    if constexpr (std::is_same_v<T, SceneObject>) {
-      if (!IsWithin(*part, copy)) part = addStandIn()->AddCopyOf(*part);
-    } else {
-      if (!IsWithin(part->Object(), copy)) part = addStandIn()->template Add<T>();
-    }
-  }
+  ForEachProvider<ViewCopying>([&](const ViewCopying& part) { part.Silence(copy); });
 }
 
 void KeepToItself(SceneObject& copy) {
@@ -79,11 +37,9 @@ void KeepToItself(SceneObject& copy) {
     StandInForOutsiders(action->images, copy);
     StandInForOutsiders(action->canvasGroups, copy);
     StandInForOutsiders(action->particles, copy);
-    if (dynamic_cast<Animation*>(action.Get())) StandInForOutsiders(action->transforms, copy);
+    if (action->PlaysInACopy()) StandInForOutsiders(action->transforms, copy);
   }
-  for (const auto& effect : copy.AllInTree<ParticleAnimation>()) {
-    StandInForOutsiders(effect->particles, copy);
-  }
+  ForEachProvider<ViewCopying>([&](const ViewCopying& part) { part.KeepToItself(copy); });
   for (const auto& manager : copy.AllInTree<ParticleManager>()) {
     StandInForOutsiders(manager->particles, copy);
   }
@@ -121,6 +77,23 @@ void Centre(SceneObject& copy, Vec2 size) {
 
 }  // namespace
 
+bool IsWithin(const SceneObject& object, const SceneObject& top) {
+  return &object == &top || (object.Parent() && IsWithin(*object.Parent(), top));
+}
+
+Ref<SoundSource> AddMutedSource(SceneObject& holder, const ClipRef& clip) {
+  const auto source = holder.Add<SoundSource>();
+  source->clip = clip;
+  source->muted = true;
+  return source;
+}
+
+void ReplaceWithMuted(List<Ref<SoundSource>>& sources, SceneObject& holder) {
+  for (auto& source : sources) {
+    if (source) source = AddMutedSource(holder, source->clip);
+  }
+}
+
 Ref<SceneObject> AddHarmlessCopy(SceneObject& holder, const SceneObject& view, SortingLayer layer) {
   const auto copy = AddCopyAtRest(holder, view);
   Centre(*copy, view.Size());
@@ -136,24 +109,12 @@ Ref<SceneObject> AddHarmlessCopy(SceneObject& holder, const SceneObject& view, S
 }
 
 void FreezeProgress(SceneObject& copy) {
-  const auto remove = [](Component& component) {
-    component.SetEnabled(false);
-    component.Destroy();
-  };
-  for (const auto& visibility : copy.AllInTree<SupplementsManager>()) {
-    visibility->CheckInvisible();
-    remove(*visibility);
-  }
-  for (const auto& mirror : copy.AllInTree<Mirror>()) remove(*mirror);
-  for (const auto& keypad : copy.AllInTree<Order>()) keypad->SetEnabled(false);
-  for (const auto& board : copy.AllInTree<Pattern>()) {
-    if (board->hand) board->hand->Need<Image>()->color = kClearWhite;
-  }
+  ForEachProvider<ViewCopying>([&](const ViewCopying& part) { part.FreezeProgress(copy); });
 }
 
 Ref<SceneObject> AddCopyAtRest(SceneObject& holder, const SceneObject& source,
                                List<Sequence> otherLoops) {
-  for (const auto& loop : source.AllInTree<Animation>()) otherLoops.push_back(loop->seq);
+  ForEachProvider<ViewCopying>([&](const ViewCopying& part) { part.AddLoops(source, otherLoops); });
 
   for (Sequence& loop : otherLoops) loop.ShowStart();
   const auto copy = holder.AddCopyOf(source);

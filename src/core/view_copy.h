@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "core/vocabulary.h"
 #include "engine/ui/sorting.h"
@@ -22,6 +23,46 @@ Ref<SceneObject> AddCopyAtRest(SceneObject& holder, const SceneObject& source,
 
 /// Every canvas, particle system and sprite mask on and below the object.
 void MoveToLayer(const SceneObject& object, SortingLayer layer);
+
+/// What the parts above the core change in a copy of a view, beyond the core's own components
+/// and the sounds and stand-ins of every action. The copy is made harmless and kept still by the
+/// functions above; each part does the same for its own.
+class ViewCopying {
+ public:
+  virtual ~ViewCopying() = default;
+
+  /// Nothing it plays can be heard.
+  virtual void Silence(SceneObject& /*copy*/) const {}
+  /// Nothing it moves lies outside the copy.
+  virtual void KeepToItself(SceneObject& /*copy*/) const {}
+  virtual void FreezeProgress(SceneObject& /*copy*/) const {}
+  /// The loops of `source` that a copy at rest winds back to their start.
+  virtual void AddLoops(const SceneObject& /*source*/, List<Sequence>& /*loops*/) const {}
+};
+
+bool IsWithin(const SceneObject& object, const SceneObject& top);
+
+/// A muted source keeps time, which loops that wait for a sound to end rely on.
+Ref<SoundSource> AddMutedSource(SceneObject& holder, const ClipRef& clip);
+void ReplaceWithMuted(List<Ref<SoundSource>>& sources, SceneObject& holder);
+
+/// Gives the copy something unseen to move in place of each part that belongs to another view.
+template <class T>
+void StandInForOutsiders(List<Ref<T>>& parts, SceneObject& copy) {
+  const auto addStandIn = [&] {
+    const auto standIn = copy.AddChild("StandIn");
+    standIn->Hide();
+    return standIn->AddChild("Part");
+  };
+  for (Ref<T>& part : parts) {
+    if (!part) continue;
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      if (!IsWithin(*part, copy)) part = addStandIn()->AddCopyOf(*part);
+    } else {
+      if (!IsWithin(part->Object(), copy)) part = addStandIn()->template Add<T>();
+    }
+  }
+}
 
 /// A shown copy of a picture template, in the middle of `parent`.
 Ref<SceneObject> AddPicture(SceneObject& parent, const SceneObject& look, std::string name,

@@ -1,9 +1,10 @@
 #include "hints/coin_count_text.h"
 
-#include "ads/coins.h"
+#include "core/providers.h"
 #include "core/save_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "hints/coin_purse.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,8 @@ void CoinCountText::Describe(Fields& fields) {
 }
 
 void CoinCountText::WhenEnabled() {
-  const int coins = CoinBalance();
+  const int coins =
+      Providers<CoinPurse>::First([](const CoinPurse& purse) { return purse.Balance(); });
   if (const auto label = Object().Get<RichText>()) {
     const Language::Name language = CurrentLanguage();
     label->text = CoinLine(coins, Object().Root().name, language);
@@ -55,7 +57,8 @@ void CoinCountText::WhenEnabled() {
   } else {
     LogWarning("RichText がアタッチされていません");
   }
-  useCoinButton->Need<Button>()->interactable = coins >= kCoinPrice;
+  useCoinButton->Need<Button>()->interactable =
+      coins >= Providers<CoinPurse>::First([](const CoinPurse& purse) { return purse.Price(); });
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "hints/coin_count_text.h"
+#include "hints/for_the_parts_below.h"
 #include "hints/guide_manager.h"
 #include "hints/hint_image.h"
 #include "hints/hint_texts.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void RegisterHints(Registry& registry) {
+  GiveHintJobsToThePartsBelow();
   registry.Add<HintImage>("HintImage")
       .Offers("HintButton", &HintImage::HintButton)
       .Offers("CloseHintDialog", &HintImage::CloseHintDialog)

@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "puzzles/cloud_input.h"
 #include "puzzles/color_input.h"
+#include "puzzles/for_the_parts_below.h"
 #include "puzzles/high_input.h"
 #include "puzzles/label.h"
 #include "puzzles/mark_input.h"
@@ -23,6 +24,7 @@
 namespace game {
 
 void RegisterPuzzles(Registry& registry) {
+  GivePuzzleJobsToThePartsBelow();
   registry.Add<AnswerAction>("AnswerAction");
   registry.Add<WrongAnswerShake>("WrongAnswerShake");
 

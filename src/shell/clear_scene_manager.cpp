@@ -1,7 +1,5 @@
 #include "shell/clear_scene_manager.h"
 
-#include "ads/ad_unit_ids.h"
-#include "ads/interstitials.h"
 #include "core/busy.h"
 #include "core/fade_manager.h"
 #include "core/save_data.h"
@@ -13,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "services/services.h"
 #include "services/share.h"
+#include "shell/ad_breaks.h"
 #include "shell/crown.h"
 #include "shell/store_review_manager.h"
 
@@ -31,7 +30,7 @@ bool IsMiniGameCleared(const SaveManager& progress) {
 /// With ads, every way on leads through the interstitial, and so to the app's entry.
 template <class Scene>
 void Leave(SoundSource& click, Scene destination) {
-  if (!AdUnitIds::AdsAreRemoved()) return Interstitial::instance->ShowIntersititial();
+  if (!AdsAreRemoved()) return ShowInterstitial(AdBreak::ToEntry);
   if (AreEffectsOn()) click.Play();
   FadeManager::FadeOut(kFadeSeconds, destination);
 }

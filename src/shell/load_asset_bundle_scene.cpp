@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ads/ad_unit_ids.h"
-#include "ads/banners.h"
-#include "ads/interstitials.h"
 #include "core/busy.h"
 #include "core/fade_manager.h"
 #include "core/language.h"
@@ -17,6 +14,7 @@
 #include "engine/ui/slide_bar.h"
 #include "engine/ui/text.h"
 #include "services/services.h"
+#include "shell/ad_breaks.h"
 #include "shell/asset_bundle_cache.h"
 #include "shell/cache_folder.h"
 #include "shell/select_scene_manager.h"
@@ -168,7 +166,7 @@ void LoadAssetBundleScene::AskBeforeDownloading(std::uint64_t totalBytes) {
 void LoadAssetBundleScene::LoadAllScenes() {
   List<Part> parts = BeginWithSelectedStage();
   if (debug) {
-    TitleBannerBottom::RemoveIfShowing();
+    RemoveBannerIfShowing(BannerPlace::TitleBottom);
     FadeManager::FadeOut(1, TitleSceneOf(*loadName));
     return;
   }
@@ -280,11 +278,11 @@ Routine LoadAssetBundleScene::HandOver() {
   co_await Seconds(kReadySeconds);
   readyUI->Hide();
 
-  if (AdUnitIds::AdsAreRemoved()) {
-    TitleBannerBottom::RemoveIfShowing();
+  if (AdsAreRemoved()) {
+    RemoveBannerIfShowing(BannerPlace::TitleBottom);
     LeaveForTitleScene();
   } else {
-    SelectInterstitial::instance->ShowIntersititial();
+    ShowInterstitial(AdBreak::AfterDownload);
   }
 }
 

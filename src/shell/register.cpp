@@ -4,6 +4,7 @@
 #include "shell/clear_scene_manager.h"
 #include "shell/crown.h"
 #include "shell/dialogs.h"
+#include "shell/for_the_parts_below.h"
 #include "shell/load_asset_bundle_scene.h"
 #include "shell/notification_overlay.h"
 #include "shell/push_notification_manager.h"
@@ -85,6 +86,7 @@ void RegisterClearScene(Registry& registry) {
 }  // namespace
 
 void RegisterShell(Registry& registry) {
+  GiveShellJobsToThePartsBelow();
   RegisterShared(registry);
   RegisterSelectScene(registry);
   RegisterTitleScene(registry);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "actions/action.h"
+#include "core/action.h"
 
 namespace game {
 

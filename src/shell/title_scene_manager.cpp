@@ -1,8 +1,5 @@
 #include "shell/title_scene_manager.h"
 
-#include "ads/ad_unit_ids.h"
-#include "ads/banners.h"
-#include "ads/interstitials.h"
 #include "core/busy.h"
 #include "core/fade_manager.h"
 #include "core/save_data.h"
@@ -11,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "services/services.h"
+#include "shell/ad_breaks.h"
 
 namespace game {
 namespace {
@@ -20,8 +18,8 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr Vec2 kSoloTapStartPosition{0, 133};
 
 void RemoveStageBanners() {
-  BannerTop::RemoveIfShowing();
-  BannerBottom::RemoveIfShowing();
+  RemoveBannerIfShowing(BannerPlace::StageTop);
+  RemoveBannerIfShowing(BannerPlace::StageBottom);
 }
 
 }  // namespace
@@ -68,8 +66,8 @@ void TitleSceneManager::OnStartButton() {
   tapStart->Need<Button>()->SetEnabled(false);
 
   const bool saved = SaveData::ContainsKey(stageName);
-  if (saved && solo && !AdUnitIds::AdsAreRemoved()) {
-    ContinueInterstitial::instance->ShowIntersititial();
+  if (saved && solo && !AdsAreRemoved()) {
+    ShowInterstitial(AdBreak::OnContinue);
     return;
   }
   if (AreEffectsOn()) start_1->Play();
@@ -85,8 +83,8 @@ void TitleSceneManager::ToGameScene() {
 
 void TitleSceneManager::LeaveForGame() {
   RemoveStageBanners();
-  TitleBannerTop::RemoveIfShowing();
-  TitleBannerBottom::RemoveIfShowing();
+  RemoveBannerIfShowing(BannerPlace::TitleTop);
+  RemoveBannerIfShowing(BannerPlace::TitleBottom);
 
   leaving = true;
   NewSequence().Wait(delay).Do(
@@ -95,11 +93,11 @@ void TitleSceneManager::LeaveForGame() {
 }
 
 void TitleSceneManager::BackSelectScene() {
-  if (AdUnitIds::AdsAreRemoved()) {
+  if (AdsAreRemoved()) {
     RemoveStageBanners();
     FadeManager::FadeOut(1, kEntrySceneIndex);
   } else {
-    Interstitial::instance->ShowIntersititial();
+    ShowInterstitial(AdBreak::ToEntry);
   }
 }
 

@@ -1,13 +1,14 @@
-#include "actions/action.h"
+#include "core/action.h"
 
 #include <algorithm>
 
+#include "core/picture_rules.h"
+#include "core/providers.h"
 #include "core/sounds.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "puzzles/supplements_manager.h"
 
 namespace game {
 
@@ -75,7 +76,8 @@ void Action::ReadyOwnSounds() {
 
 void Action::SwitchSupplementsManagers(bool on) {
   for (const auto& image : images) {
-    if (const auto manager = image->Object().Get<SupplementsManager>()) manager->SetEnabled(on);
+    const SceneObject& picture = image->Object();
+    ForEachProvider<PictureRules>([&](const PictureRules& rules) { rules.Hold(picture, on); });
   }
 }
 

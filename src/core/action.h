@@ -58,6 +58,12 @@ class Action : public Component {
   /// Lets the packer tell a stage's author what is missing.
   virtual ElementCounts Needs() const { return {}; }
 
+ public:
+  /// Whether it plays by itself in a copy of its view, and so needs stand-ins there for what it
+  /// moves outside the copy. Only loops do.
+  virtual bool PlaysInACopy() const { return false; }
+
+ protected:
   void Complete() const;
 
   void RecordStartPoses();

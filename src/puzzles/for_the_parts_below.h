@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+/// Gives the core what the puzzles do for it: readying and restoring puzzles, the supplements'
+/// rules, guides that start again, progress frozen in copies, a press still being shown, and the
+/// flags a puzzle needs.
+void GivePuzzleJobsToThePartsBelow();
+
+}  // namespace game
