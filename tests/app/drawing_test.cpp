@@ -65,7 +65,7 @@ TEST_P(DrawingInPart, DrawsEveryFrameAsADrawingAfreshWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, DrawingInPart, testing::ValuesIn(ShippedWalkthroughs()),
-                         [](const auto& walkthrough) { return walkthrough.param.stage; });
+                         [](const auto& walkthrough) { return walkthrough.param.folder; });
 
 }  // namespace
 }  // namespace game

@@ -8,7 +8,7 @@ namespace {
 
 /// Every text hint of every shipped stage, in every language, reads in at most three lines of the
 /// hint screen, at the size it is meant to be read at.
-class HintTexts : public StagePlay, public testing::WithParamInterface<std::string> {};
+class HintTexts : public StagePlay, public testing::WithParamInterface<Walkthrough> {};
 
 TEST_P(HintTexts, FitInThreeLines) {
   constexpr int kLines = 3;
@@ -16,7 +16,7 @@ TEST_P(HintTexts, FitInThreeLines) {
     SCOPED_TRACE(language);
     BeginAfresh();
     options.language = language;
-    OpenStage(GetParam());
+    OpenStage(GetParam().stage);
     const auto words = The<engine::Text>("HintDialog/TextHint/Panel/Words");
     const float width = words->Object().Size().x;
     const float most = kLines * words->size * words->lineHeight + 1;
@@ -30,14 +30,8 @@ TEST_P(HintTexts, FitInThreeLines) {
   }
 }
 
-std::vector<std::string> StagesWithHints() {
-  std::vector<std::string> stages;
-  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.stage);
-  return stages;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, HintTexts, testing::ValuesIn(StagesWithHints()),
-                         [](const auto& stage) { return stage.param; });
+INSTANTIATE_TEST_SUITE_P(Shipped, HintTexts, testing::ValuesIn(ShippedWalkthroughs()),
+                         [](const auto& walkthrough) { return walkthrough.param.folder; });
 
 }  // namespace
 }  // namespace game

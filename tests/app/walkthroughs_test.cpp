@@ -29,7 +29,7 @@ class Walkthroughs : public StagePlay, public testing::WithParamInterface<std::s
  protected:
   void SetUp() override {
     shipped = ShippedWalkthroughs();
-    const auto found = std::ranges::find(shipped, GetParam(), &Walkthrough::stage);
+    const auto found = std::ranges::find(shipped, GetParam(), &Walkthrough::folder);
     ASSERT_NE(found, shipped.end()) << GetParam() << " has no walkthrough";
     walkthrough = *found;
   }
@@ -235,9 +235,9 @@ class ChangesOnWalls : public Walkthroughs {
 };
 
 TEST_P(ChangesOnWalls, ShowOnTheWallOfTheCloseUpWhereTheyWereMade) {
-  const std::string stage = GetParam();
-  const auto walkthrough = std::ranges::find(shipped, stage, &Walkthrough::stage);
+  const auto walkthrough = std::ranges::find(shipped, GetParam(), &Walkthrough::folder);
   ASSERT_NE(walkthrough, shipped.end());
+  const std::string stage = walkthrough->stage;
   const auto lines = replay::SplitScript(walkthrough->script, stage);
   try {
     BeginAfresh();
@@ -508,9 +508,9 @@ class Explorers : public Walkthroughs {
 };
 
 TEST_P(Explorers, ReachBothEndingsInAnyOrder) {
-  stage = GetParam();
-  const auto walkthrough = std::ranges::find(shipped, stage, &Walkthrough::stage);
+  const auto walkthrough = std::ranges::find(shipped, GetParam(), &Walkthrough::folder);
   ASSERT_NE(walkthrough, shipped.end());
+  stage = walkthrough->stage;
   lines = replay::SplitScript(walkthrough->script, stage);
   answers.emplace(lines);
   for (unsigned seed = 1; seed <= static_cast<unsigned>(SeedsToExplore()); ++seed) {

@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(, FileFaults,
                                                           Kind{"ReadOnly", Fault::ReadOnly},
                                                           Kind{"Death", Fault::Death})),
                          [](const auto& info) {
-                           return std::get<Walkthrough>(info.param).stage +
+                           return std::get<Walkthrough>(info.param).folder +
                                   std::get<Kind>(info.param).name;
                          });
 

@@ -61,7 +61,7 @@ inline std::vector<Walkthrough> AllWalkthroughs(const std::string& testContent) 
   )"}};
 
   for (Walkthrough& shipped : ShippedWalkthroughs()) {
-    if (IsPlayedUnderFaults(shipped.stage)) all.push_back(std::move(shipped));
+    if (IsPlayedUnderFaults(shipped.folder)) all.push_back(std::move(shipped));
   }
   return all;
 }

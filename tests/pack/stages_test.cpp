@@ -209,6 +209,49 @@ TEST_F(Stages, ARepackWritesOnlyWhatChanged) {
   EXPECT_FALSE(result.outlines.contains("Attic_GameScene"));
 }
 
+TEST_F(Stages, ALabelledStageGoesByItsLabelWithoutSpacesAndAsksForNoFolderOfThatName) {
+  Write("app/select.yaml",
+        "scenes: {SelectScene: {children: {List: {children: {$it.name: {each: "
+        "$stages}}}}}}");
+  AddStage("TwoRooms", std::string(kStage) + "label: \"2 Rooms\"\n");
+  ASSERT_THAT(Repack(), IsEmpty());
+  EXPECT_THAT(NamesBelow(Load("SelectScene")), ElementsAre("Shed", "2Rooms"));
+  EXPECT_EQ(NamesBelow(Load("2Rooms_GameScene")).front(), "Wall1");
+  EXPECT_TRUE(disk.Read(options.out + "/store/AssetBundles/2Rooms/Android/clear"));
+  EXPECT_FALSE(disk.Read(options.out + "/store/AssetBundles/TwoRooms/Android/clear"));
+  for (const std::string name : {"2Rooms", "TwoRooms"}) {
+    options.stages = {name};
+    EXPECT_THAT(Repack(), IsEmpty()) << name;
+  }
+
+  // What the stage's earlier key named goes with it.
+  options.stages.clear();
+  Write("stages/TwoRooms/stage.yaml", std::string(kStage) + "label: Two Rooms\n");
+  ASSERT_THAT(Repack(), IsEmpty());
+  EXPECT_TRUE(disk.Read(options.out + "/store/AssetBundles/TwoRooms/Android/clear"));
+  EXPECT_FALSE(disk.Read(options.out + "/store/AssetBundles/2Rooms/Android/clear"));
+  EXPECT_THROW(Load("2Rooms_GameScene"), engine::Fault);
+}
+
+TEST_F(Stages, AKeyThatCannotNameScenesOrNamesTwoStagesIsRefused) {
+  const std::string refusal =
+      "21: the label without its spaces names the stage's scenes: it needs more than spaces, and "
+      "no '_' or '/'";
+  for (const std::string label : {"\"  \"", "Tool_Shed", "Tool/Shed"}) {
+    Write("stages/Shed/stage.yaml", std::string(kStage) + "label: " + label + "\n");
+    EXPECT_THAT(Repack(), ElementsAre("stages/Shed/stage.yaml:" + refusal)) << label;
+    EXPECT_THAT(NamesBelow(Load("SelectScene")), IsEmpty()) << label;
+  }
+
+  Write("stages/Shed/stage.yaml", kStage);
+  AddStage("ToolShed", std::string(kStage) + "label: \"S hed\"\n");
+  EXPECT_THAT(Repack(),
+              testing::UnorderedElementsAre(
+                  "stages/Shed/stage.yaml:1: the stage ToolShed goes by 'Shed' as well",
+                  "stages/ToolShed/stage.yaml:21: the stage Shed goes by 'Shed' as well"));
+  EXPECT_THAT(NamesBelow(Load("SelectScene")), IsEmpty());
+}
+
 TEST_F(Stages, OneStageCanBePackedAlone) {
   AddStage("Attic", "not: [yaml");
   options.stages = {"Shed"};

@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/file_system.h"
 #include "engine/ui/scroll_area.h"
+#include "pack/stage/stage.h"
 #include "platform/pixels.h"
 #include "replay/script_line.h"
 #include "replay/survey.h"
@@ -27,12 +28,15 @@ namespace game {
 
 /// A stage played from the entry to its gold crown, as a replay script.
 struct Walkthrough {
+  /// What the game calls the stage: in its scenes' names, its entry in the list and its saves.
   std::string stage;
   std::string contentFolder;
   std::string script;
+  /// Where its files are; it names the stage's test cases.
+  std::string folder = stage;
 
   friend void PrintTo(const Walkthrough& walkthrough, std::ostream* out) {
-    *out << walkthrough.stage;
+    *out << walkthrough.folder;
   }
 };
 
@@ -47,16 +51,17 @@ inline std::vector<Walkthrough> ShippedWalkthroughs() {
   std::ranges::sort(stages);
   std::vector<Walkthrough> all;
   for (const fs::path& stage : stages) {
-    all.push_back({stage.filename(), app::ShippedContentFolder(),
-                   engine::Disk().Read(stage / "walkthrough.txt").value_or("")});
+    const std::string folder = stage.filename();
+    all.push_back({pack::StageKey(pack::LabelIn(stage), folder), app::ShippedContentFolder(),
+                   engine::Disk().Read(stage / "walkthrough.txt").value_or(""), folder});
   }
   return all;
 }
 
-/// The names of the stages that ship a walkthrough, for a test with a case a stage.
+/// The folders of the stages that ship a walkthrough, for a test with a case a stage.
 inline std::vector<std::string> ShippedStages() {
   std::vector<std::string> stages;
-  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.stage);
+  for (const Walkthrough& walkthrough : ShippedWalkthroughs()) stages.push_back(walkthrough.folder);
   return stages;
 }
 

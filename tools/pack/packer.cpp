@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "engine/assets/bundle.h"
@@ -24,7 +25,7 @@ using engine::Bundle;
 using engine::kStageParts;
 
 std::string BundlePath(const Folder& stage, const engine::StagePart& part) {
-  return fmt::format("{}/{}", engine::kStoreFolder, part.StorePath(stage.catalog.name));
+  return fmt::format("{}/{}", engine::kStoreFolder, part.StorePath(stage.key));
 }
 
 std::string PictureSheetOf(const Folder& stage) {
@@ -45,6 +46,8 @@ class Packer {
 
   PackResult Run() {
     CopyDocuments();
+    FindKeys();
+    RemoveUnknownBundles();
     std::vector<Folder*> stale = StaleStages();
     if (stale.empty() && IsCurrent(app, AppStamp()) && Exists(engine::kAppBundleFile))
       return result;
@@ -77,13 +80,48 @@ class Packer {
     }
   }
 
+  /// The keys name what is in the store, so they are known before anything else is read.
+  void FindKeys() {
+    std::map<std::string, std::vector<Folder*>> byKey;
+    for (Folder& stage : stages) {
+      stage.isWhole &=
+          result.problems.Try([&] { stage.key = StageKey(stage.Label(), stage.catalog.name); });
+      byKey[stage.key].push_back(&stage);
+    }
+    for (const auto& [key, sharing] : byKey) {
+      if (sharing.size() < 2) continue;
+      for (Folder* stage : sharing) {
+        const Value label = stage->Label();
+        const Folder* other = sharing[stage == sharing.front() ? 1 : 0];
+        result.problems.Add(
+            (label.IsNothing() ? stage->Origin() : label)
+                .Error(fmt::format("the stage {} goes by '{}' as well", other->catalog.name, key)));
+        stage->isWhole = false;
+      }
+    }
+  }
+
+  /// What an earlier pack left of a stage that has since gone or taken another key.
+  void RemoveUnknownBundles() {
+    const fs::path store = fs::path(options.out) / engine::kStoreFolder / "AssetBundles";
+    std::error_code none;
+    for (const auto& entry : fs::directory_iterator(store, none)) {
+      const std::string name = entry.path().filename();
+      if (std::ranges::none_of(stages, [&](const Folder& s) { return s.key == name; }))
+        fs::remove_all(entry.path(), none);
+    }
+  }
+
   std::vector<Folder*> StaleStages() {
     std::vector<std::string> names;
     std::vector<Folder*> stale;
     for (Folder& stage : stages) {
       names.push_back(stage.catalog.name);
-      const bool wanted =
-          options.stages.empty() || std::ranges::count(options.stages, names.back()) > 0;
+      if (stage.key != stage.catalog.name) names.push_back(stage.key);
+      // The option takes a stage by its folder or by its key.
+      const bool wanted = options.stages.empty() ||
+                          std::ranges::count(options.stages, stage.catalog.name) > 0 ||
+                          std::ranges::count(options.stages, stage.key) > 0;
       if (wanted && !(IsCurrent(stage, StampOf(stage)) && IsPacked(stage))) stale.push_back(&stage);
     }
     for (const std::string& name : options.stages) {
@@ -129,11 +167,11 @@ class Packer {
     if (!folder.isWhole) return;
     std::array<BundleWriter, kStageParts.size()> bundles;
     folder.problems.Try([&] {
-      const Stage stage = ReadStage(folder.catalog, folder.Origin(), folder.problems);
+      const Stage stage = ReadStage(folder.catalog, folder.key, folder.Origin(), folder.problems);
       SceneContext context{schema, folder.catalog, folder.catalog.MakeGlobals(), stage.words};
       context.globals["stage"] = stage.facts;
       for (size_t i = 0; i < bundles.size(); ++i) {
-        const std::string scene = kStageParts[i].SceneName(folder.catalog.name);
+        const std::string scene = kStageParts[i].SceneName(folder.key);
         bundles[i].AddScene(Bundle::kScenes, scene,
                             Compile(scene, stage.scenes[i], context, folder.problems));
       }
@@ -176,7 +214,7 @@ class Packer {
       if (!stage.isWhole || !IsPacked(stage)) continue;
       Problems reportedWithTheStage;
       reportedWithTheStage.Try([&] {
-        const Value listing = ListStage(stage.catalog, stage.Origin());
+        const Value listing = ListStage(stage.catalog, stage.key, stage.Origin());
         const Artwork picture = stage.catalog.GetSprite(listing["picture"], nullptr);
         const std::string& name = stage.catalog.name;
         app.catalog.sheets[name] = {

@@ -36,7 +36,7 @@ void Medium::Compile(MediaCache& cache) {
 }
 
 Folder::Folder(Kind kind, std::string name, std::vector<std::string> folderLayers)
-    : catalog{.name = std::move(name)}, kind(kind), layers(std::move(folderLayers)) {
+    : catalog{.name = name}, key(std::move(name)), kind(kind), layers(std::move(folderLayers)) {
   std::string sources;
   for (const std::string& layer : layers) {
     for (const std::string& path : FilesBelow(layer)) {
@@ -62,6 +62,8 @@ void Folder::Classify(const std::string& layer, const std::string& relative) {
     descriptions.push_back({file, layer, view});
   }
 }
+
+Value Folder::Label() const { return LabelIn(layers.back()); }
 
 void Folder::ReadDescriptions(const std::set<std::string>& classes) {
   for (const auto& [file, layer, view] : descriptions) {

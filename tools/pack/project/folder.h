@@ -39,11 +39,15 @@ class Folder {
   /// What a stage's omissions are blamed on.
   Value Origin() const { return Value::Place(layers.back() + "/stage.yaml", 1); }
 
+  /// A stage's `label`, read ahead of the rest.
+  Value Label() const;
   void ReadDescriptions(const std::set<std::string>& classes);
   /// Enters the media into the catalog, once they are compiled.
   void ShelveMedia();
 
   Catalog catalog;
+  /// What a stage goes by once packed; its folder's name until the packer has read its label.
+  std::string key;
   std::vector<Medium> media;
   Problems problems;
   /// False when a file could not be read at all, and scenes would only report the gaps.

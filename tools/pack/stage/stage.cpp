@@ -66,13 +66,35 @@ Value DescribeScene(const Catalog& catalog, const engine::StagePart& part, const
 
 }  // namespace
 
-Value ListStage(const Catalog& catalog, const Value& origin) {
+std::string StageKey(const Value& label, const std::string& folder) {
+  if (label.IsNothing()) return folder;
+  std::string key = label.AsText();
+  std::erase(key, ' ');
+  if (key.empty() || key.find_first_of("_/") != std::string::npos) {
+    label.Fail(
+        "the label without its spaces names the stage's scenes: it needs more than spaces, "
+        "and no '_' or '/'");
+  }
+  return key;
+}
+
+Value LabelIn(const std::string& stageFolder) {
+  try {
+    return Value::ReadFile(stageFolder + "/stage.yaml")["label"];
+  } catch (const SourceError&) {
+    return {};
+  }
+}
+
+Value ListStage(const Catalog& catalog, const std::string& key, const Value& origin) {
   const Value label = catalog.Section("label"), picture = Required(catalog, "picture", origin);
   const Value order = catalog.Section("order");
+  // The key was read from stage.yaml alone, before the stage's other files.
+  if (StageKey(label, catalog.name) != key) label.Fail("a stage gives its label in its stage.yaml");
   if (picture.AsText().find('/') == std::string::npos)
     picture.Fail("write the picture as sheet/id");
   return origin.Record(
-      {{"name", origin.Text(catalog.name)},
+      {{"name", origin.Text(key)},
        {"label", label.IsNothing() ? origin.Text(Spaced(catalog.name)) : label},
        {"title", Required(catalog, "title", origin)},
        {"order", order.Number(order.IsNothing() ? kLastInOrder : order.AsNumber())},
@@ -80,7 +102,8 @@ Value ListStage(const Catalog& catalog, const Value& origin) {
        {"picture", picture}});
 }
 
-Stage ReadStage(const Catalog& catalog, const Value& origin, Problems& problems) {
+Stage ReadStage(const Catalog& catalog, const std::string& key, const Value& origin,
+                Problems& problems) {
   // Scene names are cut at an underscore, and labels lose their spaces.
   if (catalog.name.find_first_of("_ ") != std::string::npos) {
     origin.Fail("a stage's folder is named without spaces or underscores");
@@ -94,7 +117,7 @@ Stage ReadStage(const Catalog& catalog, const Value& origin, Problems& problems)
     std::ranges::copy(record.Entries(), std::back_inserter(facts));
   };
   problems.Try([&] {
-    add(ListStage(catalog, origin));
+    add(ListStage(catalog, key, origin));
     catalog.GetSprite(catalog.Section("picture"), nullptr);
   });
   for (const char* section : {"miniGame", "music", "opening"})

@@ -24,9 +24,18 @@ struct Stage {
 };
 
 /// `origin` is blamed for whatever the stage leaves out.
-Stage ReadStage(const Catalog& catalog, const Value& origin, Problems& problems);
+Stage ReadStage(const Catalog& catalog, const std::string& key, const Value& origin,
+                Problems& problems);
 
-/// The stage's entry in `$stages`.
-Value ListStage(const Catalog& catalog, const Value& origin);
+/// What the stage goes by once packed: its label without the spaces. It names the stage's scenes,
+/// its bundles in the store and its entry in `$stages`; its folder names its classes and files.
+std::string StageKey(const Value& label, const std::string& folder);
+
+/// The `label` in the stage.yaml of this folder, read ahead of the stage's other files: nothing
+/// when there is none, or when the file does not read (which is reported with the rest of it).
+Value LabelIn(const std::string& stageFolder);
+
+/// The stage's entry in `$stages`, under its key.
+Value ListStage(const Catalog& catalog, const std::string& key, const Value& origin);
 
 }  // namespace pack
