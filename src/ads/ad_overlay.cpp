@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/busy.h"
+#include "core/view_copy.h"
 #include "engine/ui/text.h"
 #include "services/ads.h"
 #include "services/services.h"
@@ -50,14 +51,7 @@ void AdOverlay::WhenCreated() {
         const services::Ads::Spot* showing = Network().Showing();
         return showing && showing->format == services::AdFormat::Rewarded && !showing->HasEarned();
       },
-      [this](const SceneObject& hit) { return IsOnCloseButton(hit); });
-}
-
-bool AdOverlay::IsOnCloseButton(const SceneObject& hit) const {
-  for (const SceneObject* object = &hit; object; object = object->Parent().Get()) {
-    if (object == closeButton.Get()) return true;
-  }
-  return false;
+      [this](const SceneObject& hit) { return closeButton && IsWithin(hit, *closeButton); });
 }
 
 void AdOverlay::EachFrame() {

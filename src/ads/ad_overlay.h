@@ -26,7 +26,6 @@ class AdOverlay final : public Component {
  private:
   void WhenCreated() override;
   void EachFrame() override;
-  bool IsOnCloseButton(const SceneObject& hit) const;
 
   static inline Instance<AdOverlay> instance;
 };

@@ -12,6 +12,7 @@
 #include "core/obstruct.h"
 #include "core/providers.h"
 #include "core/taps_being_shown.h"
+#include "core/view_copy.h"
 #include "engine/ui/scroll_area.h"
 
 namespace game {
@@ -48,13 +49,6 @@ bool IsLocked() { return Obstruct::instance && Obstruct::instance->IsUp(); }
 
 bool IsShowingATap(const Door& door) { return door.IsRunning() && door.IsSwinging(); }
 
-bool IsAbove(const SceneObject& top, Ref<SceneObject> object) {
-  for (; object; object = object->Parent()) {
-    if (object.Get() == &top) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string BusyWith() {
@@ -82,7 +76,7 @@ bool IgnoresTapOn(SceneObject* hit) {
   if (BusyHolder(hit)) return true;
   if (!hit) return false;
   if (IsFading() && hit->Nearest<FadeManager>()) return true;
-  if (IsLocked() && IsAbove(*Obstruct::instance->obstructPanel, hit)) return true;
+  if (IsLocked() && IsWithin(*hit, *Obstruct::instance->obstructPanel)) return true;
   if (const auto door = hit->Get<Door>(); door && IsShowingATap(*door)) return true;
   return Providers<TapsBeingShown>::First(
       [&](const TapsBeingShown& part) { return part.IgnoresTapOn(*hit); });
