@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/ui/screen_part.h"
+#include "engine/ui/screen_component.h"
 
 namespace engine {
 
 /// Shows the graphics on and below its object, in the order of the tree. Switched off, it hides
 /// them. It takes no taps without a HitTester beside it.
-class Canvas final : public ScreenPart {
+class Canvas final : public ScreenComponent {
  public:
   /// A canvas inside another is drawn as part of that one unless this is set.
   bool ownSorting = false;
@@ -27,7 +27,7 @@ class Canvas final : public ScreenPart {
 class HitTester final : public Component {};
 
 /// Fades everything on and below its object, particles included.
-class CanvasGroup final : public ScreenPart {
+class CanvasGroup final : public ScreenComponent {
  public:
   float alpha = 1;
   /// Without it, taps pass through. The alpha has no bearing on taps.

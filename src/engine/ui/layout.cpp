@@ -104,7 +104,7 @@ void FitSize(SceneObject& object) {
 }
 
 void LayOut(SceneObject& object) {
-  for (const auto& part : object.AllInTree<ScreenPart>()) {
+  for (const auto& part : object.AllInTree<ScreenComponent>()) {
     if (part->IsEnabled()) part->Arrange();
   }
 }

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/ui/screen_part.h"
+#include "engine/ui/screen_component.h"
 
 namespace engine {
 
 /// Places the shown children of its object for as long as it runs. Switched off, it leaves them
 /// where they are.
-class Layout : public ScreenPart {
+class Layout : public ScreenComponent {
  public:
   /// Kept free at the left and right, and at the top and bottom.
   Vec2 padding;
@@ -78,7 +78,7 @@ class GridLayout final : public Layout {
 };
 
 /// Sizes its object to the Layout on it, or else to its Text.
-class SizeFitter final : public ScreenPart {
+class SizeFitter final : public ScreenComponent {
  public:
   bool width = false;
   bool height = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/event.h"
-#include "engine/ui/screen_part.h"
+#include "engine/ui/screen_component.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ enum class Gesture { Enter, Exit, Down, Up, Click, Drag, DragEnd, Wheel };
 
 /// A gesture goes to the object that is hit, or to the nearest above it with a target that wants
 /// it. `TheScreen().Pointer()` says where it happened.
-class PointerTarget : public ScreenPart {
+class PointerTarget : public ScreenComponent {
  public:
   virtual bool Wants(Gesture gesture) const = 0;
   /// `motion` is how far a drag has gone since the last call, or the notches of the wheel in y.

@@ -55,21 +55,21 @@ void Scenery::Visit(const SceneObject& object, Surroundings here) {
   parts.clear();
   for (const auto& component : object.OwnedComponents()) {
     if (component->IsRunning()) {
-      if (auto* part = dynamic_cast<ScreenPart*>(component.get())) parts.push_back(part);
+      if (auto* part = dynamic_cast<ScreenComponent*>(component.get())) parts.push_back(part);
     } else if (dynamic_cast<const Canvas*>(component.get())) {
       here.canvasIsOff = true;
     }
   }
-  for (ScreenPart* part : parts) Guard(*part, [&] { part->Arrange(); });
+  for (ScreenComponent* part : parts) Guard(*part, [&] { part->Arrange(); });
 
   const Affine toParent = object.ToParent();
   here.toScreen = here.toScreen * toParent;
   here.toDrawing = here.toDrawing * toParent;
-  for (const ScreenPart* part : parts) part->Affect(here, *this);
+  for (const ScreenComponent* part : parts) part->Affect(here, *this);
 
   const std::size_t firstEntry = entries.size();
   const std::size_t maskCount = masks.size();
-  for (const ScreenPart* part : parts) part->Enlist(here, *this);
+  for (const ScreenComponent* part : parts) part->Enlist(here, *this);
   if (masks.size() > maskCount) {
     here.mask = &masks.back();
     if (!here.mask->mask->showGraphic) {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/ui/screen_part.h"
+#include "engine/ui/screen_component.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ class Scenery {
   std::vector<const Entry*> backToFront;
   std::vector<Window> windows;
   std::deque<ActiveMask> masks;
-  std::vector<ScreenPart*> parts;
+  std::vector<ScreenComponent*> parts;
   int sheets = 0;
 };
 

@@ -27,7 +27,7 @@ struct Surroundings {
 
 /// A component that has a say in what is on the screen. While it runs, the screen takes it through
 /// these steps, parents before children. None of them may add, show or hide objects.
-class ScreenPart : public Component {
+class ScreenComponent : public Component {
  public:
   /// Moves and sizes its object or those below it.
   virtual void Arrange() {}
@@ -36,7 +36,7 @@ class ScreenPart : public Component {
 };
 
 /// Something that is drawn, or can be hit, or both. Its coordinates are its object's own.
-class Visual : public ScreenPart {
+class Visual : public ScreenComponent {
  public:
   virtual void Paint(Painter&) const {}
   virtual bool IsHitAt(Vec2 /*point*/) const { return false; }

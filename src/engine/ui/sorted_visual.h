@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/screen_part.h"
+#include "engine/ui/screen_component.h"
 
 namespace engine {
 
