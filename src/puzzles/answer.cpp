@@ -1,6 +1,5 @@
 #include "puzzles/answer.h"
 
-#include "actions/answer_action.h"
 #include "actions/answer_animation.h"
 #include "actions/input_animation.h"
 #include "actions/wrong_answer_animation.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/image.h"
+#include "puzzles/answer_action.h"
 
 namespace game {
 

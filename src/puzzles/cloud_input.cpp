@@ -1,12 +1,12 @@
 #include "puzzles/cloud_input.h"
 
-#include "actions/answer_action.h"
 #include "actions/wrong_answer_animation.h"
 #include "core/radix_convert.h"
 #include "core/save_manager.h"
 #include "core/scene_names.h"
 #include "core/sounds.h"
 #include "engine/ui/image.h"
+#include "puzzles/answer_action.h"
 
 namespace game {
 

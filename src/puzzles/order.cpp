@@ -1,7 +1,6 @@
 #include "puzzles/order.h"
 
 #include <algorithm>
-#include "actions/answer_action.h"
 #include "actions/input_animation.h"
 #include "actions/wrong_answer_animation.h"
 #include "core/item_box.h"
@@ -9,6 +8,7 @@
 #include "core/save_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/ui/image.h"
+#include "puzzles/answer_action.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include "actions/answer_action.h"
 #include "core/sounds.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/screen.h"
+#include "puzzles/answer_action.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "puzzles/register.h"
 
-#include "actions/answer_action.h"
 #include "engine/scene/registry.h"
+#include "puzzles/answer_action.h"
 #include "puzzles/cloud_input.h"
 #include "puzzles/color_input.h"
 #include "puzzles/for_the_parts_below.h"

@@ -1,6 +1,5 @@
 #include "puzzles/sort_item.h"
 
-#include "actions/answer_action.h"
 #include "core/game_manager.h"
 #include "core/item_box.h"
 #include "core/obstruct.h"
@@ -8,6 +7,7 @@
 #include "core/save_manager.h"
 #include "core/sounds.h"
 #include "engine/ui/image.h"
+#include "puzzles/answer_action.h"
 #include "puzzles/sort.h"
 
 namespace game {

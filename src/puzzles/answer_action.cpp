@@ -1,4 +1,4 @@
-#include "actions/answer_action.h"
+#include "puzzles/answer_action.h"
 
 #include "actions/animation.h"
 #include "actions/answer_animation.h"
