@@ -1,7 +1,7 @@
 #pragma once
 
+#include "actions/sprite_array.h"
 #include "core/action.h"
-#include "puzzles/sprite_array.h"
 
 namespace game {
 

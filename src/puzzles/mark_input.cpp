@@ -1,7 +1,7 @@
 #include "puzzles/mark_input.h"
 
 #include "engine/ui/image.h"
-#include "puzzles/sprite_array.h"
+#include "puzzles/sprite_sets.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/vocabulary.h"
-#include "puzzles/sprite_array.h"
+#include "puzzles/sprite_sets.h"
 
 namespace game {
 

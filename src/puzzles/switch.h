@@ -1,7 +1,7 @@
 #pragma once
 
 #include "puzzles/slot_input.h"
-#include "puzzles/sprite_array.h"
+#include "puzzles/sprite_sets.h"
 
 namespace game {
 

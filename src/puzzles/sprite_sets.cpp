@@ -1,4 +1,4 @@
-#include "puzzles/sprite_array.h"
+#include "puzzles/sprite_sets.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "core/vocabulary.h"
+#include "actions/sprite_array.h"
 
 namespace game {
-
-/// The pictures that one slot can show.
-struct SpriteArray {
-  List<SpriteRef> sprites;
-
-  void Describe(Fields& fields) { fields("sprites", sprites); }
-};
 
 /// A set of pictures for each slot. A scene gives the sets themselves, or one list whose names say
 /// which belong together: lamp_a_2_on and lamp_a_2_off share the number in their third field.
