@@ -1,10 +1,10 @@
 #include "actions/answer_animation.h"
 
 #include "actions/animation.h"
+#include "actions/puzzle_solution.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "puzzles/answer.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void AnswerAnimation::Ready() {
     particle->order = particle->Object().Parent()->Nearest<Canvas>()->order;
   }
   DisableSupplementsManager();
-  getItem = Object().Need<Answer>()->getItem;
+  getItem = PuzzleSolutionOf(Object()).getItem;
   blackImage = TheWorld().Need("Black")->Need<Image>();
 
   if (cloneWarpBacks.empty()) {

@@ -1,10 +1,10 @@
 #include "actions/clue_digits.h"
 
-#include "puzzles/answer.h"
+#include "actions/puzzle_solution.h"
 
 namespace game {
 
-std::string AnswerOf(const SceneObject& puzzle) { return puzzle.Need<Answer>()->answer; }
+std::string AnswerOf(const SceneObject& puzzle) { return PuzzleSolutionOf(puzzle).answer; }
 
 int DigitOf(char character) {
   if (character < '0' || character > '9') {

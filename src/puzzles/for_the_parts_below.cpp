@@ -1,9 +1,10 @@
-// What the puzzles do for the core, which knows them only by the jobs it names.
+// What the puzzles do for the core and the actions, which know them only by the jobs they name.
 
 #include "puzzles/for_the_parts_below.h"
 
 #include <algorithm>
 
+#include "actions/puzzle_solution.h"
 #include "core/picture_rules.h"
 #include "core/providers.h"
 #include "core/puzzle_needs.h"
@@ -130,6 +131,18 @@ class AnswerNeeds final : public PuzzleNeeds {
   }
 };
 
+class Solutions final : public PuzzleSolutions {
+  std::optional<PuzzleSolution> SolutionOn(const SceneObject& object) const override {
+    const auto puzzle = object.Get<Answer>();
+    if (!puzzle) return std::nullopt;
+    return PuzzleSolution{.answer = puzzle->answer,
+                          .getItem = puzzle->getItem,
+                          .openTouch = puzzle->openTouch,
+                          .WarpID = puzzle->WarpID,
+                          .goBack = puzzle->goBack};
+  }
+};
+
 }  // namespace
 
 void GivePuzzleJobsToThePartsBelow() {
@@ -139,6 +152,7 @@ void GivePuzzleJobsToThePartsBelow() {
   Providers<TapsBeingShown>::Give<PressesShown>();
   Providers<PictureRules>::Give<SupplementRules>();
   Providers<PuzzleNeeds>::Give<AnswerNeeds>();
+  Providers<PuzzleSolutions>::Give<Solutions>();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "actions/families/actions.h"
 #include "actions/families/door_steps.h"
 #include "actions/families/steps.h"
+#include "actions/puzzle_solution.h"
 #include "actions/shared/register.h"
 #include "core/door.h"
 #include "core/scene_names.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "puzzles/answer.h"
 
 namespace game {
 namespace {
@@ -72,12 +72,12 @@ class AnswerOpen final : public QuietAnswerAction {
 
   ElementCounts Needs() const override {
     if (IsUnder(Object(), kItemDialogRoot)) return {.images = 2, .sounds = 1};
-    const auto puzzle = Object().Get<Answer>();
+    const auto puzzle = FindPuzzleSolution(Object());
     return {.sounds = puzzle && !puzzle->openTouch && !images.empty() ? 1 : 0};
   }
 
   Variant Choose() const {
-    const Answer& puzzle = Puzzle();
+    const PuzzleSolution puzzle = Puzzle();
     if (IsUnder(Object(), kItemDialogRoot)) return &AnswerOpen::OpenInItemDialog;
     if (puzzle.openTouch) {
       if (puzzle.WarpID) return &AnswerOpen::WarpAndOpenDoor;
@@ -158,7 +158,7 @@ class AnswerOpen final : public QuietAnswerAction {
   void Warp(Sequence& story) { story.Then(FadeInOver(Puzzle().WarpID, 0.2f)); }
   void GoBack(Sequence& story) { story.Then(FadeOut(OwnView(), 0.2f).Linear()); }
 
-  const Answer& Puzzle() const { return *Object().Need<Answer>(); }
+  PuzzleSolution Puzzle() const { return PuzzleSolutionOf(Object()); }
   Ref<Door> TheDoor() const { return Door::Of(*Puzzle().openTouch); }
   Ref<CanvasGroup> OwnView() const { return CanvasGroupOf(Object().Nearest<Canvas>()->Object()); }
 
