@@ -115,6 +115,10 @@ class SupplementRules final : public PictureRules {
     if (const auto manager = picture.Get<SupplementsManager>()) manager->SetEnabled(on);
   }
 
+  void HideUntilDue(const SceneObject& picture) const override {
+    if (const auto manager = picture.Get<SupplementsManager>()) manager->CheckInvisible();
+  }
+
   void Follow(const SceneObject& tree) const override {
     for (const auto& supplement : tree.AllInTree<SupplementsManager>()) {
       supplement->Appear();

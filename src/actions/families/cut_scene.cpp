@@ -2,12 +2,13 @@
 
 #include "actions/families/steps.h"
 #include "core/busy.h"
+#include "core/picture_rules.h"
+#include "core/providers.h"
 #include "core/sounds.h"
 #include "engine/audio/sound_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "puzzles/supplements_manager.h"
 
 namespace game {
 
@@ -102,7 +103,7 @@ void EscapeScene::WhenDisabled() {
 void EscapeScene::HideWhatWaitsForFlags() const {
   for (const auto& element : Object().Descendants()) {
     LogInfo("{}", element->name);
-    if (const auto manager = element->Get<SupplementsManager>()) manager->CheckInvisible();
+    ForEachProvider<PictureRules>([&](const PictureRules& rules) { rules.HideUntilDue(*element); });
   }
 }
 
