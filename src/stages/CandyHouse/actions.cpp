@@ -1,4 +1,5 @@
 #include "core/save_manager.h"
+#include "core/scene_names.h"
 #include "stages/CandyHouse/stage.h"
 
 namespace CandyHouse {
@@ -42,7 +43,7 @@ class RollCake final : public TouchAction {
   void WhenCreated() override {
     TouchAction::WhenCreated();
     const auto holder = Object().Parent();
-    const bool isCopy = holder && holder->name.find("Clone") != std::string::npos;
+    const bool isCopy = holder && IsCopy(*holder);
     if (isCopy && SaveManager::instance->CheckNeedFlagIDs({kRollCakeRead})) AutoRollCakeAnim();
   }
 

@@ -1,4 +1,5 @@
 #include "core/save_manager.h"
+#include "core/scene_names.h"
 #include "stages/School/stage.h"
 
 namespace School {
@@ -49,7 +50,7 @@ class Hat final : public TouchAction {
   }
 
   void WhenCreated() override {
-    if (const auto parent = Object().Parent(); parent && NameHas(*parent, "Clone")) LiftByItself();
+    if (const auto parent = Object().Parent(); parent && IsCopy(*parent)) LiftByItself();
   }
 
   void WhenEnabled() override { autoAnim.Restart(); }
@@ -76,7 +77,7 @@ class Hat final : public TouchAction {
 
   /// The hint screen shows where to tap next.
   void PointAt(Sequence& story, int highlight) const {
-    if (highlightImages.empty() || !NameHas(Object().Root(), "Hint")) return;
+    if (highlightImages.empty() || !IsUnder(Object(), kHintRoot)) return;
     Flash(story, highlightImages[highlight], {.in = 0.5f, .hold = 0.5f, .out = 0.5f});
   }
 
@@ -240,13 +241,13 @@ class UseLoupe final : public UseInSchool {
 
   void WhenEnabled() override {
     const bool doneInHint =
-        NameHas(Object().Root(), "Hint") && SaveManager::instance->CheckEnableFlag(kLoupeUsed);
+        IsUnder(Object(), kHintRoot) && SaveManager::instance->CheckEnableFlag(kLoupeUsed);
     if (doneInHint || !OwnImage()->IsEnabled()) AutoLoupeAnim();
   }
 
   /// The side menu's copy keeps what it was copied with.
   void WhenDisabled() override {
-    if (NameHas(Object().Root(), "SideMenu")) return;
+    if (IsUnder(Object(), kSideMenuRoot)) return;
     for (const auto& image : {images[0], images[1]}) image->color = kClearWhite;
     transforms[0]->SetPosition(startPos);
     OwnImage()->SetEnabled(true);

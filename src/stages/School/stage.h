@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "stages/vocabulary.h"
 
 namespace School {
@@ -15,11 +13,6 @@ enum class Name {
   Key, Hat, Feed, Test3, Cutter, Backpack, MPin, MTablet_0, MTablet_1, MBanana,
 };
 // clang-format on
-
-/// Copies of a view are told apart by the names around them.
-inline bool NameHas(const SceneObject& object, std::string_view part) {
-  return object.name.find(part) != std::string::npos;
-}
 
 void AddActions(Registry& registry);
 void AddAnswers(Registry& registry);
