@@ -7,10 +7,10 @@
 
 namespace game {
 
-/// The parts above the core that do a job for it, in the order they were given. Each job is an
-/// interface that the core declares in the header named for it. A part gives its implementation
+/// The parts above a layer that do a job for it, in the order they were given. Each job is an
+/// interface that the layer declares in the header named for it. A part gives its implementation
 /// when it registers its classes; giving one of the same class again replaces it, so every app
-/// that registers the classes anew finds the same list. Until a part gives one, the core goes
+/// that registers the classes anew finds the same list. Until a part gives one, the layer goes
 /// without.
 template <class Job>
 class Providers {
